@@ -1,0 +1,12 @@
+# Writes OUTPUT: a C++ source holding the bytes of DIR/<name>.bmp for every name in NAMES.
+set(text "// Generated from the pictures in assets/; do not edit.\n#include <cstdint>\n#include <span>\n\n")
+string(APPEND text "namespace embedded {\n")
+foreach(name IN LISTS NAMES)
+  file(READ ${DIR}/${name}.bmp hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+  string(APPEND text "static const std::uint8_t ${name}_bytes[] = {\n${bytes}};\n")
+  string(APPEND text "std::span<const std::uint8_t> ${name}() { return ${name}_bytes; }\n\n")
+endforeach()
+string(APPEND text "}  // namespace embedded\n")
+file(WRITE ${OUTPUT} "${text}")

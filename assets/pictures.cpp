@@ -1,0 +1,36 @@
+// Decodes the embedded BMP files on first use.
+#include "pictures.h"
+
+#include <stdexcept>
+
+namespace embedded {
+std::span<const std::uint8_t> background();
+std::span<const std::uint8_t> sprites();
+std::span<const std::uint8_t> icon();
+}  // namespace embedded
+
+namespace {
+
+Picture decodeBuiltIn(std::span<const std::uint8_t> bytes) {
+    std::optional<Picture> picture = decodeBmp(bytes);
+    // The pictures are part of the program: a build without them is broken, not a player's problem.
+    if (!picture) throw std::logic_error("a built-in picture cannot be decoded");
+    return *picture;
+}
+
+}  // namespace
+
+const Picture& backgroundPicture() {
+    static const Picture picture = decodeBuiltIn(embedded::background());
+    return picture;
+}
+
+const Picture& spriteSheet() {
+    static const Picture picture = decodeBuiltIn(embedded::sprites());
+    return picture;
+}
+
+const Picture& windowIcon() {
+    static const Picture picture = decodeBuiltIn(embedded::icon());
+    return picture;
+}

@@ -1,0 +1,22 @@
+// Making a new puzzle: the hidden answer, the reels' starting positions and base speeds.
+#pragma once
+
+#include <random>
+
+#include "state.h"
+
+// Rounds to the nearest whole number, an exact half to the even neighbour.
+i16 roundHalfEven(double value);
+
+// A new answer, starting positions and base speeds; every hold released, FRAMEWAIT 50. Draws nothing.
+void MONDAI(Game& game);
+
+// The program's random source: a Mersenne Twister reseeded from the clock.
+class ClockRandom final : public RandomSource {
+public:
+    void reseedFromClock() override;
+    double next() override;
+
+private:
+    std::mt19937_64 engine_;
+};

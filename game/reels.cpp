@@ -1,0 +1,83 @@
+// The reel state machine, and the motion that brings a stopped reel to rest on a whole symbol.
+#include "reels.h"
+
+namespace {
+
+constexpr i16 kStripLength = 320;
+constexpr i16 kLongestMove = 16;  // below the end of the strip no move is longer
+
+}  // namespace
+
+void Label1_Click(Game& game, i16 Index) {
+    GameState& s = game.state;
+    i16& reelState = s.REELSTATE[Index];
+    switch (reelState) {
+        case FREE:
+            game.screen.SetButtonColour(Index, GREEN);
+            reelState = HOLD;
+            break;
+        case HOLD:
+            game.screen.SetButtonColour(Index, DARK_RED);
+            reelState = FREE;
+            break;
+        case SPIN:
+            game.screen.SetButtonColour(Index, RED);
+            // Never used for a move: the next frame's speed rule lowers it first.
+            s.SPEED[Index] = static_cast<i16>(s.BASESPEED[Index] - 1);
+            reelState = STOP;
+            break;
+        default:  // a held reel cannot be released, nor a stop taken back, until the turn ends
+            break;
+    }
+}
+
+i16 STARTSPIN(GameState& s) {
+    i16 held = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (s.REELSTATE[i] == HOLD) {
+            s.REELSTATE[i] = HELD;
+            ++held;
+        } else {
+            s.REELSTATE[i] = SPIN;
+            s.SPEED[i] = s.BASESPEED[i];
+        }
+    }
+    return held;
+}
+
+bool STEPREEL(Game& game, i16 i) {
+    GameState& s = game.state;
+    i16& speed = s.SPEED[i];
+    i16& position = s.REELPOS[i];
+
+    bool cameToRest = false;
+    if (speed != s.BASESPEED[i] && speed != 0) {
+        if (speed > 1) {
+            --speed;
+        } else if (isAligned(position)) {
+            speed = 0;
+            cameToRest = true;
+        }  // else creep on at 1 pixel a frame to the next whole symbol
+    }
+
+    game.screen.DrawReel(i, position);
+
+    // The wrap comes one frame after the reel passed the end of the strip, and then adds the whole speed.
+    if (position >= kStripLength)
+        position = static_cast<i16>(position - kStripLength + speed);
+    else
+        position = static_cast<i16>(position + (speed > kLongestMove ? kLongestMove : speed));
+    return cameToRest;
+}
+
+void ENDSPIN(Game& game) {
+    GameState& s = game.state;
+    for (i16 i = 0; i < 3; ++i) {
+        if (s.REELSTATE[i] == HELD) {
+            s.REELSTATE[i] = HOLD;
+        } else {
+            s.REELSTATE[i] = FREE;
+            game.screen.SetButtonColour(i, DARK_RED);
+        }
+    }
+}

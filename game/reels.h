@@ -1,0 +1,20 @@
+// The reels' motion and their stop/hold buttons.
+#pragma once
+
+#include "state.h"
+
+// A click on the stop/hold button under reel Index: toggles a hold between turns, asks a spinning reel to stop.
+void Label1_Click(Game& game, i16 Index);
+
+// Starts a turn's spin: held reels become HELD, the others spin at their base speed. Returns the held count.
+i16 STARTSPIN(GameState& state);
+
+// One frame of reel i: the speed rule, the drawing at the position before the move, then the move.
+// True when the reel came to rest in this frame.
+bool STEPREEL(Game& game, i16 i);
+
+// Ends a turn that goes on with the same puzzle: holds are kept, the other reels released.
+void ENDSPIN(Game& game);
+
+// A position is aligned when a whole symbol stands on the pay line; only there does a stopping reel rest.
+constexpr bool isAligned(i16 p) { return p % 32 == 16; }

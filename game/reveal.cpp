@@ -1,0 +1,52 @@
+// The reveal's drawing steps and fixed waits, then a new puzzle.
+#include "reveal.h"
+
+#include "puzzle.h"
+#include "ui/frame_wait.h"
+
+namespace {
+
+constexpr i16 kSlideWait = 50;
+constexpr i16 kBlinkWait = 200;
+constexpr i16 kCoinWait = 100;
+constexpr int kBlinks = 5;
+
+void drawRevealRow(Game& game, i16 y, const ReelArray& positions, const ReelArray& marks) {
+    for (i16 i = 0; i < 3; ++i) game.screen.DrawCell(i, y, positions[i], marks[i]);
+}
+
+}  // namespace
+
+void REVEAL(Game& game, const SpinScore& score) {
+    GameState& s = game.state;
+    constexpr ReelArray plain{};
+
+    // The reel cell rises a pixel a step from where the resting reel shows it; the answer rises two from below.
+    for (i16 n = 16; n >= 0; --n) {
+        for (i16 i = 0; i < 3; ++i) {
+            game.screen.DrawCell(i, n, s.REELPOS[i], 0);
+            game.screen.DrawCell(i, static_cast<i16>(2 * n + 32), s.ANSWER[i], 0);
+        }
+        TWAIT(game.screen, kSlideWait);
+    }
+
+    for (int blink = 0; blink < kBlinks; ++blink) {
+        drawRevealRow(game, 0, s.REELPOS, plain);
+        drawRevealRow(game, 32, s.ANSWER, plain);
+        TWAIT(game.screen, kBlinkWait);
+        drawRevealRow(game, 0, s.REELPOS, score.REELMARK);
+        drawRevealRow(game, 32, s.ANSWER, score.ANSMARK);
+        TWAIT(game.screen, kBlinkWait);
+    }
+
+    const i16 PAYOUT = PAYTABLE(score.HITS, score.FOUND);
+    for (i16 coin = 0; coin < PAYOUT; ++coin) {
+        TWAIT(game.screen, kCoinWait);
+        // Coins beyond 32767 cannot be kept in 16 bits: the count stops there rather than wrapping to a debt.
+        if (s.SCORE < INT16_MAX) ++s.SCORE;
+        if (s.SCORE > s.RECORD) s.RECORD = s.SCORE;
+        showCounters(game);
+    }
+
+    MONDAI(game);
+}

@@ -1,0 +1,111 @@
+// The headless presentation that tests, the fuzzer, the soak and the benchmarks play the game on.
+#include "headless_presentation.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "assets/pictures.h"
+
+HeadlessPresentation::HeadlessPresentation(const Picture& background, const Picture& spriteSheet)
+    : sheet(spriteSheet), form1(background), picture2(kPicture2Width, kPicture2Height, kPicture2Ground) {}
+
+HeadlessPresentation::HeadlessPresentation() : HeadlessPresentation(backgroundPicture(), spriteSheet()) {}
+
+void HeadlessPresentation::schedule(std::uint32_t time, HeadlessEvent event) { pending_.push_back({time, event}); }
+
+void HeadlessPresentation::record(PresentationCall::Kind kind, std::vector<std::int16_t> args) {
+    calls.push_back({kind, std::move(args), clock});
+}
+
+void HeadlessPresentation::DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w,
+                                      std::int16_t h, std::int16_t sx, std::int16_t sy) {
+    if (sx < 0 || sy < 0 || w <= 0 || h <= 0 || sx + w > sheet.width || sy + h > sheet.height)
+        throw std::out_of_range("a sprite copy reaches outside the sheet");
+    Picture& target = surface == Surface::Form1 ? form1 : picture2;
+    for (int row = 0; row < h; ++row)
+        for (int column = 0; column < w; ++column) {
+            const int tx = x + column, ty = y + row;
+            if (tx >= 0 && ty >= 0 && tx < target.width && ty < target.height)
+                target.set(tx, ty, sheet.at(sx + column, sy + row));
+        }
+}
+
+void HeadlessPresentation::DrawReel(std::int16_t reel, std::int16_t p) {
+    record(PresentationCall::Kind::DrawReel, {reel, p});
+    Presentation::DrawReel(reel, p);
+}
+
+void HeadlessPresentation::DrawCell(std::int16_t reel, std::int16_t y, std::int16_t p, std::int16_t mark) {
+    record(PresentationCall::Kind::DrawCell, {reel, y, p, mark});
+    Presentation::DrawCell(reel, y, p, mark);
+}
+
+void HeadlessPresentation::DrawLamp(std::int16_t group, std::int16_t slot, std::int16_t lamp) {
+    record(PresentationCall::Kind::DrawLamp, {group, slot, lamp});
+    Presentation::DrawLamp(group, slot, lamp);
+}
+
+void HeadlessPresentation::ShowCounters(std::int16_t record_, std::int16_t score) {
+    record(PresentationCall::Kind::ShowCounters, {record_, score});
+    label2 = std::to_string(record_);
+    label3 = std::to_string(score);
+}
+
+void HeadlessPresentation::SetButtonColour(std::int16_t i, Colour colour) {
+    record(PresentationCall::Kind::SetButtonColour, {i, colour.r, colour.g, colour.b});
+    buttons.at(static_cast<std::size_t>(i)) = colour;
+}
+
+void HeadlessPresentation::EnableStart(bool on) {
+    record(PresentationCall::Kind::EnableStart, {on});
+    startEnabled = on;
+}
+
+void HeadlessPresentation::HideReels() {
+    record(PresentationCall::Kind::HideReels, {});
+    reelsVisible = false;
+}
+
+void HeadlessPresentation::CloseWindow() {
+    record(PresentationCall::Kind::Close, {});
+    if (!events_) throw std::logic_error("no handlers attached to the headless window");
+    events_->Form_Unload();
+}
+
+void HeadlessPresentation::deliver(const HeadlessEvent& event) {
+    switch (event.kind) {
+        case HeadlessEvent::Kind::ClickStart:
+            // A disabled push button delivers no click, and the click is not kept for later.
+            if (startEnabled) events_->Command1_Click();
+            break;
+        case HeadlessEvent::Kind::ClickButton:
+            events_->Label1_Click(event.index);
+            break;
+        case HeadlessEvent::Kind::Close:
+            CloseWindow();
+            break;
+    }
+}
+
+void HeadlessPresentation::PumpEvents() {
+    ++pumps;
+    if (onPump) onPump();
+    if (!events_) return;
+    // Handle what is due now, in the order queued; a handler may queue more, which waits for the next pump.
+    const auto notYet = std::stable_partition(pending_.begin(), pending_.end(),
+                                              [&](const Pending& p) { return millisecondsUntil(p) > 0; });
+    const std::vector<Pending> due(notYet, pending_.end());
+    pending_.erase(notYet, pending_.end());
+    for (const Pending& p : due) deliver(p.event);
+}
+
+void HeadlessPresentation::AwaitEvents(std::uint32_t ms) {
+    std::int64_t step = ms;
+    for (const Pending& p : pending_) step = std::min<std::int64_t>(step, std::max(millisecondsUntil(p), 0));
+    clock += static_cast<std::uint32_t>(step);
+}
+
+// Signed, so that the test clock may wrap like the real one.
+std::int32_t HeadlessPresentation::millisecondsUntil(const Pending& p) const {
+    return static_cast<std::int32_t>(p.time - clock);
+}

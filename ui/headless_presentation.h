@@ -1,0 +1,79 @@
+// The presentation without a window: pixel surfaces in memory, controls as plain values, a clock the caller owns.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "presentation.h"
+
+// Everything a test can ask the window to do, queued at a moment of the test's clock.
+struct HeadlessEvent {
+    enum class Kind { ClickStart, ClickButton, Close } kind;
+    std::int16_t index = 0;  // which stop/hold button
+};
+
+// One operation the rules asked for, kept so that a test can check their order.
+struct PresentationCall {
+    enum class Kind { DrawReel, DrawCell, DrawLamp, ShowCounters, SetButtonColour, EnableStart, HideReels, Close } kind;
+    std::vector<std::int16_t> args;
+    std::uint32_t time = 0;
+    friend bool operator==(const PresentationCall&, const PresentationCall&) = default;
+};
+
+class HeadlessPresentation final : public Presentation {
+public:
+    // Starts as a newly created window: Form1 holds the background, Picture2 is dark grey, buttons dark red.
+    HeadlessPresentation(const Picture& background, const Picture& spriteSheet);
+    HeadlessPresentation();  // with the game's own pictures
+
+    // The handlers that queued events go to.
+    void attach(FormEvents& events) { events_ = &events; }
+
+    // Queues a window event to be handled by the first PumpEvents at or after the given time.
+    void schedule(std::uint32_t time, HeadlessEvent event);
+    void scheduleNow(HeadlessEvent event) { schedule(clock, event); }
+
+    // Runs before every PumpEvents, for tests that react to what the game is doing.
+    std::function<void()> onPump;
+
+    void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
+                    std::int16_t sy) override;
+    void DrawReel(std::int16_t reel, std::int16_t p) override;
+    void DrawCell(std::int16_t reel, std::int16_t y, std::int16_t p, std::int16_t mark) override;
+    void DrawLamp(std::int16_t group, std::int16_t slot, std::int16_t lamp) override;
+    void ShowCounters(std::int16_t record, std::int16_t score) override;
+    void SetButtonColour(std::int16_t i, Colour colour) override;
+    void EnableStart(bool on) override;
+    void HideReels() override;
+    void CloseWindow() override;
+    void PumpEvents() override;
+    // Time passes only here: the clock moves on to the next queued event, or by ms when none comes sooner.
+    void AwaitEvents(std::uint32_t ms) override;
+    std::uint32_t TickCount() override { return clock; }
+
+    const Picture& sheet;
+    Picture form1;
+    Picture picture2;
+    std::string label2, label3;  // the RECORD and SCORE counters' texts
+    std::array<Colour, 3> buttons{DARK_RED, DARK_RED, DARK_RED};
+    bool startEnabled = true;
+    bool reelsVisible = true;
+    std::uint32_t clock = 0;
+    unsigned pumps = 0;  // PumpEvents calls so far
+    std::vector<PresentationCall> calls;
+
+private:
+    void record(PresentationCall::Kind kind, std::vector<std::int16_t> args);
+    void deliver(const HeadlessEvent& event);
+
+    struct Pending {
+        std::uint32_t time;
+        HeadlessEvent event;
+    };
+    std::int32_t millisecondsUntil(const Pending& p) const;
+    std::vector<Pending> pending_;  // in the order queued
+    FormEvents* events_ = nullptr;
+};
