@@ -105,7 +105,7 @@ private:
     }
 
     void directive(std::size_t line, const std::string& text) {
-        std::istringstream words(text);
+        std::istringstream words(text.substr(0, text.find('#')));  // a directive may end in a comment
         std::string word;
         words >> word;
         if (word == "size") {
@@ -132,12 +132,12 @@ private:
                 for (int dx = 0; dx < w; ++dx) paint(line, x + dx, y + dy, c, c);
         } else if (word == "stamp") {
             needSize(line);
-            std::vector<std::pair<int, int>> places;
-            int x = 0, y = 0;
-            while (words >> x >> y) places.emplace_back(x, y);
-            if (places.empty() || !(words.eof())) fail(line, "stamp wants one or more X Y pairs");
+            std::vector<int> numbers;
+            for (int n = 0; words >> n;) numbers.push_back(n);
+            if (numbers.empty() || numbers.size() % 2 != 0 || !words.eof())
+                fail(line, "stamp wants one or more X Y pairs");
             const auto block = rows(line);
-            for (auto [px, py] : places) draw(block, px, py, '\0', '\0');
+            for (std::size_t i = 0; i < numbers.size(); i += 2) draw(block, numbers[i], numbers[i + 1], '\0', '\0');
         } else if (word == "symbol") {
             needSize(line);
             int row = 0;
@@ -168,7 +168,8 @@ private:
 
     void legend(std::size_t line, std::istringstream& words) {
         std::string key, what;
-        if (!(words >> key >> what) || key.size() != 1) fail(line, "colour wants C R G B, or C ground|cork|clear");
+        if (!(words >> key >> what) || key.size() != 1 || key[0] == '#')
+            fail(line, "colour wants C R G B, or C ground|cork|clear ('#' starts a comment, so it cannot be a colour)");
         Ink ink;
         if (what == "ground") {
             ink.kind = Ink::Kind::Ground;

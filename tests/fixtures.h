@@ -1,0 +1,97 @@
+// Shared test fixtures: a scripted random source and a game played on the headless presentation.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <deque>
+#include <optional>
+
+#include "game/state.h"
+#include "ui/headless_presentation.h"
+
+// Hands out the values it was given, in order; after they run out, always the last one.
+class ScriptedRandom final : public RandomSource {
+public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(std::deque<double> values) : values_(std::move(values)) {}
+    void reseedFromClock() override { ++reseeds; }
+    double next() override {
+        ++draws;
+        if (values_.size() > 1) {
+            const double v = values_.front();
+            values_.pop_front();
+            return v;
+        }
+        return values_.empty() ? 0.5 : values_.front();
+    }
+    void push(std::initializer_list<double> more) { values_.insert(values_.end(), more); }
+    int reseeds = 0;
+    int draws = 0;
+
+private:
+    std::deque<double> values_;
+};
+
+// A sprite sheet whose every pixel tells where it came from: red = x, green = y mod 256, blue = y / 256 + 1.
+inline Picture coordinateSheet() {
+    Picture sheet(96, 400);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 96; ++x)
+            sheet.set(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y % 256),
+                             static_cast<std::uint8_t>(y / 256 + 1)});
+    return sheet;
+}
+
+// The sheet pixel that a drawn pixel was copied from; nothing when the pixel was never drawn.
+inline std::optional<std::pair<int, int>> sheetSource(Colour c) {
+    if (c.b == 0 || c.b > 2) return std::nullopt;
+    return std::pair{static_cast<int>(c.r), (c.b - 1) * 256 + c.g};
+}
+
+// A game on the headless presentation, with the window's handlers attached.
+struct PlayedGame {
+    explicit PlayedGame(std::deque<double> draws = {}) : random(std::move(draws)) { screen.attach(game); }
+    PlayedGame(const Picture& background, const Picture& sheet, std::deque<double> draws = {})
+        : screen(background, sheet), random(std::move(draws)) {
+        screen.attach(game);
+    }
+
+    // Runs a handler that may end the program; true when it did.
+    template <typename Handler>
+    bool endsProgram(Handler handler) {
+        try {
+            handler();
+        } catch (const ProgramEnd&) {
+            return true;
+        }
+        return false;
+    }
+
+    HeadlessPresentation screen;
+    ScriptedRandom random;
+    Game game{screen, random};
+    GameState& s = game.state;
+};
+
+// The game keeps "Plimzo.dat" in the current directory: every such test runs in a fresh one of its own,
+// so that tests running side by side never see each other's saves.
+class WithoutSaveFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "plimzo-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        scratch_ = pattern;
+        home_ = std::filesystem::current_path();
+        std::filesystem::current_path(scratch_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(home_);
+        std::filesystem::remove_all(scratch_);
+    }
+
+private:
+    std::filesystem::path scratch_, home_;
+};

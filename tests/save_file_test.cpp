@@ -1,0 +1,208 @@
+// The save file: its exact line, the lenient reader, the start-up fallbacks and the all-or-nothing write.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "fixtures.h"
+#include "game/save_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileBytes(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeBytes(const char* path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string line(int score, int record, int check) {
+    const auto number = [](int v) { return (v < 0 ? "-" : " ") + std::to_string(std::abs(v)) + " "; };
+    return number(score) + number(record) + number(check) + "\r\n";
+}
+
+TEST(SaveLine, IsSignDigitsSpaceThriceThenCrLf) {
+    EXPECT_EQ(formatSaveLine(7, -3).substr(0, 6), " 7 -3 ");
+    EXPECT_EQ(formatSaveLine(7, -3), line(7, -3, SAVECHECK(7, -3)));
+    EXPECT_EQ(formatSaveLine(20, 0), " 20  0  " + std::to_string(SAVECHECK(20, 0)) + " \r\n");
+    EXPECT_EQ(formatSaveLine(0, 0), line(0, 0, SAVECHECK(0, 0)));
+    EXPECT_EQ(formatSaveLine(-32768, 32767), line(-32768, 32767, SAVECHECK(-32768, 32767)));
+}
+
+TEST(SaveLine, CheckValueStaysWithin16BitsAndKeepsTheSignOfItsRemainders) {
+    // The check is computed in wider arithmetic here: it must equal the 16-bit result for every extreme.
+    for (int score : {-32768, -32767, -1, 0, 1, 88, 89, 32766, 32767})
+        for (int record : {-32768, -32767, -1, 0, 1, 96, 97, 32766, 32767}) {
+            const int wide = (record % 97) * 131 + (score % 89) * 173 + 1234;
+            ASSERT_GE(wide, -32768);
+            ASSERT_LE(wide, 32767);
+            EXPECT_EQ(SAVECHECK(static_cast<std::int16_t>(score), static_cast<std::int16_t>(record)), wide);
+        }
+    EXPECT_NE(SAVECHECK(5, 0), SAVECHECK(6, 0));
+    EXPECT_NE(SAVECHECK(5, 0), SAVECHECK(5, 1));
+}
+
+TEST(SaveLine, RoundTripsEveryBoundaryAndSampledPair) {
+    std::vector<std::int16_t> samples{-32768, -32767, -100, -1, 0, 1, 20, 99, 32766, 32767};
+    std::mt19937 engine(7);
+    std::uniform_int_distribution<int> any(-32768, 32767);
+    for (int i = 0; i < 40; ++i) samples.push_back(static_cast<std::int16_t>(any(engine)));
+    for (std::int16_t score : samples)
+        for (std::int16_t record : samples) {
+            const auto values = parseSaveValues(formatSaveLine(score, record));
+            ASSERT_TRUE(values) << score << " " << record;
+            EXPECT_EQ(*values, (std::array<std::int16_t, 3>{score, record, SAVECHECK(score, record)}));
+        }
+}
+
+struct ReaderCase {
+    const char* name;
+    std::string text;
+    std::optional<std::array<std::int16_t, 3>> expected;
+};
+
+TEST(SaveReader, AcceptsWhatThePlayerMightWriteAndRefusesTheRest) {
+    using V = std::array<std::int16_t, 3>;
+    const ReaderCase cases[] = {
+        {"the writer's own line", " 5  7  9 \r\n", V{5, 7, 9}},
+        {"values on three lines", "5\n7\r\n9\n", V{5, 7, 9}},
+        {"comma separated", "5,7,9", V{5, 7, 9}},
+        {"runs of spaces and tabs", "\t\t 5 \t ,, 7\t\t9", V{5, 7, 9}},
+        {"14-character zones", " 5            -7             9 \r\n", V{5, -7, 9}},
+        {"a second line is ignored", "1 2 3\r\ngarbage here", V{1, 2, 3}},
+        {"text after the third value is ignored", "1 2 3 x y z", V{1, 2, 3}},
+        {"leading zeros", "007 -0 00", V{7, 0, 0}},
+        {"extremes", "-32768 32767 0", V{-32768, 32767, 0}},
+        {"third value ends the file", "1 2 3", V{1, 2, 3}},
+        {"empty file", "", std::nullopt},
+        {"only two values", "20 0\r\n", std::nullopt},
+        {"a letter inside a value", "2x0 0 5", std::nullopt},
+        {"a letter inside the third value", "1 2 3a", std::nullopt},
+        {"above 32767", "32768 0 1", std::nullopt},
+        {"below -32768", "-32769 0 1", std::nullopt},
+        {"a lone minus", "- 1 2 3", std::nullopt},
+        {"a plus sign", "+1 2 3", std::nullopt},
+        {"a decimal point", "1.0 2 3", std::nullopt},
+        {"a NUL byte", std::string("1 \0 2 3", 7), std::nullopt},
+        {"endless digits", std::string(100000, '9'), std::nullopt},
+    };
+    for (const ReaderCase& c : cases) EXPECT_EQ(parseSaveValues(c.text), c.expected) << c.name;
+}
+
+TEST_F(WithoutSaveFile, FileReaderMatchesTheTextReaderAndStopsAtTheThirdValue) {
+    writeBytes("Plimzo.dat", "12 -4 77 and then a great deal of text");
+    EXPECT_EQ(readSaveValues("Plimzo.dat"), (std::array<std::int16_t, 3>{12, -4, 77}));
+    writeBytes("Plimzo.dat", std::string(300, ' ') + "1" + std::string(300, ',') + "2 3");
+    EXPECT_EQ(readSaveValues("Plimzo.dat"), (std::array<std::int16_t, 3>{1, 2, 3}));
+}
+
+struct LoadCase {
+    const char* name;
+    std::optional<std::string> file;  // nothing: no save file at all
+    std::int16_t score, record;
+};
+
+TEST_F(WithoutSaveFile, FormLoadRestoresOrFallsBack) {
+    const LoadCase cases[] = {
+        {"no save file", std::nullopt, 20, 0},
+        {"a genuine save", formatSaveLine(57, 90), 57, 90},
+        {"a genuine save of nothing left", formatSaveLine(0, 12), 0, 12},
+        {"a genuine negative save", formatSaveLine(-5, -9), -5, -9},
+        {"a check that does not match", line(500, 600, SAVECHECK(500, 600) + 1), 1, 0},
+        {"an empty file", "", 20, 0},
+        {"only two values", " 20  0 \r\n", 20, 0},
+        {"a letter inside a value", " 2O  0  1 \r\n", 20, 0},
+        {"a value above 32767", " 40000  0  0 \r\n", 20, 0},
+    };
+    for (const LoadCase& c : cases) {
+        std::remove("Plimzo.dat");
+        if (c.file) writeBytes("Plimzo.dat", *c.file);
+        PlayedGame played;
+        played.game.Form_Load();
+        EXPECT_EQ(played.s.SCORE, c.score) << c.name;
+        EXPECT_EQ(played.s.RECORD, c.record) << c.name;
+        EXPECT_EQ(played.screen.label2, std::to_string(c.record)) << c.name;
+        EXPECT_EQ(played.screen.label3, std::to_string(c.score)) << c.name;
+        EXPECT_EQ(played.s.FRAMEWAIT, 50) << c.name << ": the first puzzle is made";
+    }
+}
+
+TEST_F(WithoutSaveFile, HostileFilesInThePlaceOfTheSaveFallBackWithoutHanging) {
+    const auto loadsFreshStake = [](const char* what) {
+        PlayedGame played;
+        played.game.Form_Load();
+        EXPECT_EQ(played.s.SCORE, 20) << what;
+        EXPECT_EQ(played.s.RECORD, 0) << what;
+    };
+    fs::create_directory("Plimzo.dat");
+    loadsFreshStake("a directory");
+    fs::remove("Plimzo.dat");
+    ASSERT_EQ(::mkfifo("Plimzo.dat", 0600), 0);
+    loadsFreshStake("a FIFO with no writer");
+    fs::remove("Plimzo.dat");
+    fs::create_symlink("/dev/zero", "Plimzo.dat");
+    loadsFreshStake("an endless device");
+    fs::remove("Plimzo.dat");
+    writeBytes("Plimzo.dat", std::string(1 << 20, '7'));
+    loadsFreshStake("a megabyte of digits");
+    fs::remove("Plimzo.dat");
+    writeBytes("Plimzo.dat", std::string(64, '\0'));
+    loadsFreshStake("NUL bytes");
+}
+
+TEST_F(WithoutSaveFile, FormUnloadWritesTheExactLineAndEndsTheProgram) {
+    PlayedGame played;
+    played.s.SCORE = -1234;
+    played.s.RECORD = 32767;
+    EXPECT_TRUE(played.endsProgram([&] { played.game.Form_Unload(); }));
+    EXPECT_EQ(fileBytes("Plimzo.dat"), formatSaveLine(-1234, 32767));
+    EXPECT_FALSE(fs::exists("Plimzo.dat.tmp"));
+
+    PlayedGame next;
+    next.game.Form_Load();
+    EXPECT_EQ(next.s.SCORE, -1234);
+    EXPECT_EQ(next.s.RECORD, 32767);
+}
+
+TEST_F(WithoutSaveFile, AFailedWriteLeavesTheOldSaveByteForByte) {
+    const std::string old = formatSaveLine(345, 400);
+    writeBytes("Plimzo.dat", old);
+    const WriteStep failsHalfWay = [](int fd, std::string_view bytes) {
+        // A full disk: part of the line lands, then the write fails.
+        return ::write(fd, bytes.data(), bytes.size() / 2) >= 0 && false;
+    };
+    EXPECT_FALSE(writeSaveFile("Plimzo.dat", 1, 2, failsHalfWay));
+    EXPECT_EQ(fileBytes("Plimzo.dat"), old);
+    EXPECT_FALSE(fs::exists("Plimzo.dat.tmp")) << "no temporary file may be left to confuse a later start";
+
+    EXPECT_TRUE(writeSaveFile("Plimzo.dat", 1, 2));
+    EXPECT_EQ(fileBytes("Plimzo.dat"), formatSaveLine(1, 2));
+}
+
+TEST_F(WithoutSaveFile, AMissingDirectoryFailsCleanly) {
+    EXPECT_FALSE(writeSaveFile("no-such-directory/Plimzo.dat", 1, 1));
+    EXPECT_FALSE(fs::exists("no-such-directory"));
+}
+
+TEST_F(WithoutSaveFile, AReadOnlyDirectoryKeepsTheOldSave) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+    fs::create_directory("locked");
+    writeBytes("locked/Plimzo.dat", formatSaveLine(9, 9));
+    fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(writeSaveFile("locked/Plimzo.dat", 1, 1));
+    fs::permissions("locked", fs::perms::owner_all);
+    EXPECT_EQ(fileBytes("locked/Plimzo.dat"), formatSaveLine(9, 9));
+    fs::remove_all("locked");
+}
+
+}  // namespace

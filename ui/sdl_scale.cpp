@@ -1,0 +1,39 @@
+// The scale factor choice and the block copy that enlarges the framebuffer for the screen.
+#include "sdl_scale.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+std::optional<int> forcedScale(const char* value) {
+    if (!value) return std::nullopt;
+    const std::string_view text(value);
+    // One digit only: "03", "+2", " 2" or "2x" are typing mistakes, not requests.
+    if (text.size() != 1 || text[0] < '1' || text[0] > '0' + kMaxScale) return std::nullopt;
+    return text[0] - '0';
+}
+
+int scaleForDisplay(int windowHeight, int usableHeight) {
+    if (windowHeight <= 0) return 1;
+    return std::clamp(usableHeight / 3 / windowHeight, 1, kMaxScale);
+}
+
+int toGamePixel(int windowCoordinate, int scale) {
+    const int q = windowCoordinate / scale;
+    return windowCoordinate % scale < 0 ? q - 1 : q;
+}
+
+void enlarge(const SDL_Surface& source, SDL_Surface& target, int scale) {
+    const auto* from = static_cast<const std::uint8_t*>(source.pixels);
+    auto* to = static_cast<std::uint8_t*>(target.pixels);
+    const std::size_t rowBytes = static_cast<std::size_t>(source.w * scale) * sizeof(std::uint32_t);
+    for (int y = 0; y < source.h; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(from + y * source.pitch);
+        auto* first = to + y * scale * target.pitch;
+        auto* out = reinterpret_cast<std::uint32_t*>(first);
+        for (int x = 0; x < source.w; ++x) std::fill_n(out + x * scale, scale, in[x]);
+        // The other rows of the block are the same row again.
+        for (int repeat = 1; repeat < scale; ++repeat) std::memcpy(first + repeat * target.pitch, first, rowBytes);
+    }
+}
