@@ -12,7 +12,7 @@
 #include "game/state.h"
 #include "ui/headless_presentation.h"
 
-// Hands out the values it was given, in order; after they run out, always the last one.
+// Hands out the values it was given, in order; once they run out, the last one again.
 class ScriptedRandom final : public RandomSource {
 public:
     ScriptedRandom() = default;
@@ -20,12 +20,11 @@ public:
     void reseedFromClock() override { ++reseeds; }
     double next() override {
         ++draws;
-        if (values_.size() > 1) {
-            const double v = values_.front();
+        if (!values_.empty()) {
+            last_ = values_.front();
             values_.pop_front();
-            return v;
         }
-        return values_.empty() ? 0.5 : values_.front();
+        return last_;
     }
     void push(std::initializer_list<double> more) { values_.insert(values_.end(), more); }
     int reseeds = 0;
@@ -33,6 +32,7 @@ public:
 
 private:
     std::deque<double> values_;
+    double last_ = 0.5;
 };
 
 // A sprite sheet whose every pixel tells where it came from: red = x, green = y mod 256, blue = y / 256 + 1.

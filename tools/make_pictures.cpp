@@ -65,9 +65,9 @@ Colour corkAt(const Cork& cork, int x, int y) {
     const int coarse = valueNoise(x, y, 3, 1);
     const int broad = valueNoise(x, y, 9, 2);
     const int grit = static_cast<int>(hash(ux, uy, 3) & 0xFF);
-    const int v = (coarse * 3 + broad * 2 + grit * 3) / 8;
+    const int v = (coarse * 4 + broad * 2 + grit * 2) / 8;
     // Thresholds tuned by eye: most of the cork is the first shade, the last shade is the darkest grain.
-    static constexpr std::array<int, 2> cuts{138, 104};
+    static constexpr std::array<int, 2> cuts{132, 98};
     for (std::size_t i = 0; i + 1 < cork.bases.size() && i < cuts.size(); ++i)
         if (v >= cuts[i]) return cork.bases[i];
     return cork.bases.back();

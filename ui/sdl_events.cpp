@@ -1,0 +1,156 @@
+// The event side of the window: the main loop, the pump the rules call during a turn, and the one dispatcher
+// both of them hand every event to.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "sdl_scale.h"
+#include "sdl_window.h"
+
+void SdlWindow::run(FormEvents& events) {
+    events_ = &events;
+    events.Form_Load();
+    SDL_ShowWindow(screen_->window);
+    shown_ = true;
+    // Drivers without a window system send no expose event, so the first frame is drawn unasked.
+    dirty_ = true;
+    presentIfDirty();
+    while (!unloaded_) {
+        SDL_Event event;
+        if (!SDL_WaitEvent(&event)) {
+            // The window system is gone; nothing will ever arrive again, so store the coins and stop.
+            unload();
+            return;
+        }
+        dispatch(event);
+        presentIfDirty();
+    }
+}
+
+void SdlWindow::PumpEvents() {
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) dispatch(event);
+    presentIfDirty();
+}
+
+void SdlWindow::AwaitEvents(std::uint32_t ms) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint32_t>(ms, INT_MAX)));
+}
+
+void SdlWindow::dispatch(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:  // the last window closed, or SIGINT / SIGTERM: both store the coins
+            unload();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    unload();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    dirty_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A push button held with the space bar springs back without clicking when focus goes.
+                    spaceHeld_ = false;
+                    updateStartSunken();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) press(event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            drag(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) release(event.button.x, event.button.y);
+            break;
+        case SDL_KEYDOWN:
+            pressKey(event.key.keysym.sym, event.key.repeat != 0);
+            break;
+        case SDL_KEYUP:
+            releaseKey(event.key.keysym.sym);
+            break;
+        default:
+            break;
+    }
+}
+
+std::optional<ClickTarget> SdlWindow::targetAt(int windowX, int windowY) const {
+    return clickTargetAt(toGamePixel(windowX, scale_), toGamePixel(windowY, scale_));
+}
+
+void SdlWindow::press(int windowX, int windowY) {
+    pressed_ = targetAt(windowX, windowY);
+    pointerOnStart_ = pressed_ && pressed_->kind == ClickTarget::Kind::Start;
+    updateStartSunken();
+}
+
+// The start button pops out while the held pointer is off it, and back in when it returns.
+void SdlWindow::drag(int windowX, int windowY) {
+    if (!pressed_ || pressed_->kind != ClickTarget::Kind::Start) return;
+    const auto over = targetAt(windowX, windowY);
+    pointerOnStart_ = over == pressed_;
+    updateStartSunken();
+}
+
+// A click is a press and a release over the same control.
+void SdlWindow::release(int windowX, int windowY) {
+    const auto downOn = pressed_;
+    pressed_.reset();
+    pointerOnStart_ = false;
+    updateStartSunken();
+    if (!downOn || targetAt(windowX, windowY) != downOn) return;
+    if (downOn->kind == ClickTarget::Kind::Start)
+        clickStart();
+    else
+        events_->Label1_Click(downOn->index);
+}
+
+// Form1's only focusable control is the start button, so Space and Enter act on it as on a focused push button:
+// Enter clicks at once, Space presses it in and clicks when let go.
+void SdlWindow::pressKey(int key, bool repeated) {
+    if (repeated || !form_.startEnabled) return;
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        clickStart();
+    } else if (key == SDLK_SPACE) {
+        spaceHeld_ = true;
+        updateStartSunken();
+    }
+}
+
+void SdlWindow::releaseKey(int key) {
+    if (key != SDLK_SPACE || !spaceHeld_) return;
+    spaceHeld_ = false;
+    updateStartSunken();
+    clickStart();
+}
+
+// A disabled push button gives no click, and none is kept for later.
+void SdlWindow::clickStart() {
+    if (!form_.startEnabled || !events_) return;
+    // The button has sprung back before the turn starts drawing.
+    presentIfDirty();
+    events_->Command1_Click();
+}
+
+void SdlWindow::unload() {
+    if (unloaded_ || !events_) return;
+    unloaded_ = true;
+    events_->Form_Unload();
+}
+
+void SdlWindow::updateStartSunken() {
+    const bool sunken = form_.startEnabled && (pointerOnStart_ || spaceHeld_);
+    if (sunken == form_.startSunken) return;
+    form_.startSunken = sunken;
+    dirty_ = true;
+}

@@ -1,0 +1,136 @@
+// Composing Form1: the background, the counters, the stop/hold buttons, the start button and the reel display.
+#include "sdl_form.h"
+
+#include <memory>
+
+#include "fonts.h"
+
+namespace {
+
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kLight{223, 223, 223};   // the outer top-left edge of a raised button
+constexpr Colour kShadow{128, 128, 128};  // the inner bottom-right edge, and a disabled caption
+constexpr const char* kStartCaption = "O";
+
+// Text sizes in points, laid out at the 96 pixels an inch the window was designed on.
+constexpr int kCounterPoints = 12;
+constexpr int kCaptionPoints = 9;
+constexpr unsigned kDotsPerInch = 96;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+std::uint32_t pixelOf(const SDL_Surface& target, Colour c) { return SDL_MapRGB(target.format, c.r, c.g, c.b); }
+
+void fill(SDL_Surface& target, const Box& box, Colour c) {
+    SDL_Rect rect{box.x, box.y, box.w, box.h};
+    SDL_FillRect(&target, &rect, pixelOf(target, c));
+}
+
+// A one-pixel frame; the top and left sides in one colour, the bottom and right in another.
+void frame(SDL_Surface& target, const Box& box, Colour topLeft, Colour bottomRight) {
+    fill(target, {box.x, box.y, box.w - 1, 1}, topLeft);
+    fill(target, {box.x, box.y, 1, box.h - 1}, topLeft);
+    fill(target, {box.x, box.y + box.h - 1, box.w, 1}, bottomRight);
+    fill(target, {box.x + box.w - 1, box.y, 1, box.h}, bottomRight);
+}
+
+Box inset(const Box& box, int by) { return {box.x + by, box.y + by, box.w - 2 * by, box.h - 2 * by}; }
+
+void copyPicture(const Picture& picture, SDL_Surface& target, int left, int top) {
+    auto* base = static_cast<std::uint8_t*>(target.pixels);
+    for (int y = 0; y < picture.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(base + (top + y) * target.pitch) + left;
+        for (int x = 0; x < picture.width; ++x) row[x] = pixelOf(target, picture.at(x, y));
+    }
+}
+
+TTF_Font* openFont(const char* family, int points, int style) {
+    const auto file = findFontFile(family);
+    if (!file) return nullptr;
+    TTF_Font* font = TTF_OpenFontDPI(file->c_str(), points, kDotsPerInch, kDotsPerInch);
+    if (font) TTF_SetFontStyle(font, style);
+    return font;
+}
+
+// Unsmoothed, so that every pixel of a letter is either the ink or the background showing through.
+SurfacePtr renderText(TTF_Font* font, const std::string& text, Colour colour) {
+    if (!font || text.empty()) return nullptr;
+    return SurfacePtr(TTF_RenderUTF8_Solid(font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
+}
+
+// Blits text with its top-left corner at (x, y), drawing nothing outside the clip box.
+void blitText(SDL_Surface* text, int x, int y, const Box& clip, SDL_Surface& target) {
+    if (!text) return;
+    SDL_Rect clipRect{clip.x, clip.y, clip.w, clip.h};
+    SDL_SetClipRect(&target, &clipRect);
+    SDL_Rect at{x, y, text->w, text->h};
+    SDL_BlitSurface(text, nullptr, &target, &at);
+    SDL_SetClipRect(&target, nullptr);
+}
+
+}  // namespace
+
+FormPainter::FormPainter() {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) return;
+    counterFont_ = openFont(kFixedGothic, kCounterPoints, TTF_STYLE_BOLD);
+    captionFont_ = openFont(kProportionalGothic, kCaptionPoints, TTF_STYLE_NORMAL);
+}
+
+FormPainter::~FormPainter() {
+    if (counterFont_) TTF_CloseFont(counterFont_);
+    if (captionFont_) TTF_CloseFont(captionFont_);
+    if (ttfReady_) TTF_Quit();
+}
+
+void FormPainter::paint(const FormState& state, SDL_Surface& framebuffer) const {
+    copyPicture(state.form1, framebuffer, 0, 0);
+
+    paintCounter(state.record, kRecordBox, framebuffer);
+    paintCounter(state.score, kScoreBox, framebuffer);
+    for (std::size_t i = 0; i < kButtonBoxes.size(); ++i) {
+        fill(framebuffer, kButtonBoxes[i], kBlack);
+        fill(framebuffer, inset(kButtonBoxes[i], 1), state.buttons[i]);
+    }
+    paintStartButton(state, framebuffer);
+    if (state.reelsVisible) {
+        fill(framebuffer, kReelBox, kBlack);
+        copyPicture(state.picture2, framebuffer, kPicture2Left, kPicture2Top);
+    }
+}
+
+// A counter is a borderless, transparent label: black text flush with its top right corner.
+void FormPainter::paintCounter(const std::string& text, const Box& box, SDL_Surface& framebuffer) const {
+    const SurfacePtr ink = renderText(counterFont_, text, kBlack);
+    if (ink) blitText(ink.get(), box.x + box.w - ink->w, box.y, box, framebuffer);
+}
+
+// The start button is an ordinary push button with a pale yellow face: raised, or pressed in while held,
+// its caption etched in grey while it is disabled.
+void FormPainter::paintStartButton(const FormState& state, SDL_Surface& framebuffer) const {
+    const Box& box = kStartBox;
+    fill(framebuffer, box, kStartFace);
+    const bool sunken = state.startSunken && state.startEnabled;
+    if (sunken) {
+        frame(framebuffer, box, kBlack, kBlack);
+        frame(framebuffer, inset(box, 1), kShadow, kShadow);
+    } else {
+        frame(framebuffer, box, kLight, kBlack);
+        frame(framebuffer, inset(box, 1), kWhite, kShadow);
+    }
+
+    const Box inside = inset(box, 2);
+    const SurfacePtr ink = renderText(captionFont_, kStartCaption, state.startEnabled ? kBlack : kShadow);
+    if (!ink) return;
+    const int push = sunken ? 1 : 0;
+    const int x = box.x + (box.w - ink->w) / 2 + push, y = box.y + (box.h - ink->h) / 2 + push;
+    if (!state.startEnabled) {
+        const SurfacePtr etch = renderText(captionFont_, kStartCaption, kWhite);
+        blitText(etch.get(), x + 1, y + 1, inside, framebuffer);
+    }
+    blitText(ink.get(), x, y, inside, framebuffer);
+}

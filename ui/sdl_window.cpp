@@ -1,0 +1,146 @@
+// The window's lifetime, the drawing and control operations the rules call, and presenting a frame.
+#include "sdl_window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "assets/pictures.h"
+#include "sdl_form.h"
+#include "sdl_scale.h"
+
+namespace {
+
+// The one pixel format of our own surfaces: 32 bits, so that enlarging is a plain copy of words.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGB888;
+
+SDL_Surface* newSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat); }
+
+// Without a display there is no game to play; say why rather than fail silently.
+[[noreturn]] void cannotOpen(const char* what) {
+    std::fprintf(stderr, "Plimzo: cannot open the window (%s: %s)\n", what, SDL_GetError());
+    SDL_Quit();
+    std::exit(EXIT_FAILURE);
+}
+
+void setIcon(SDL_Window* window) {
+    const Picture& icon = windowIcon();
+    SDL_Surface* surface = newSurface(icon.width, icon.height);
+    if (!surface) return;  // a window without its icon is still the game
+    for (int y = 0; y < icon.height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < icon.width; ++x) {
+            const Colour c = icon.at(x, y);
+            row[x] = SDL_MapRGB(surface->format, c.r, c.g, c.b);
+        }
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+int chooseScale(SDL_Window* window) {
+    if (const auto forced = forcedScale(std::getenv("PLIMZO_SCALE"))) return *forced;
+    SDL_Rect usable{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+    return scaleForDisplay(kForm1Height, usable.h);
+}
+
+}  // namespace
+
+struct SdlWindow::Screen {
+    SDL_Window* window = nullptr;
+    SDL_Surface* framebuffer = nullptr;  // the client area at the game's own size
+    SDL_Surface* enlarged = nullptr;     // the framebuffer at the window's scale; none at scale 1
+
+    ~Screen() {
+        if (enlarged) SDL_FreeSurface(enlarged);
+        if (framebuffer) SDL_FreeSurface(framebuffer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+SdlWindow::SdlWindow() {
+    // Present through the plain window surface. Left to itself, SDL here goes through a software OpenGL
+    // renderer: several times the memory and a slower first frame, for a 152 x 166 picture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) cannotOpen("SDL_Init");
+
+    screen_ = std::make_unique<Screen>();
+    // Not resizable, so no maximise box either; hidden until Form_Load has set every control.
+    screen_->window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kForm1Width,
+                                       kForm1Height, SDL_WINDOW_HIDDEN);
+    if (!screen_->window) {
+        screen_.reset();
+        cannotOpen("SDL_CreateWindow");
+    }
+    scale_ = chooseScale(screen_->window);
+    if (scale_ > 1) SDL_SetWindowSize(screen_->window, kForm1Width * scale_, kForm1Height * scale_);
+    setIcon(screen_->window);
+
+    screen_->framebuffer = newSurface(kForm1Width, kForm1Height);
+    if (scale_ > 1) screen_->enlarged = newSurface(kForm1Width * scale_, kForm1Height * scale_);
+    if (!screen_->framebuffer || (scale_ > 1 && !screen_->enlarged)) {
+        screen_.reset();
+        cannotOpen("SDL_CreateRGBSurfaceWithFormat");
+    }
+    // Keys are only the start button's Space and Enter; no text is typed anywhere.
+    SDL_StopTextInput();
+    painter_ = std::make_unique<FormPainter>();
+}
+
+SdlWindow::~SdlWindow() {
+    painter_.reset();  // the fonts go before SDL does
+    screen_.reset();
+    SDL_Quit();
+}
+
+void SdlWindow::DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h,
+                           std::int16_t sx, std::int16_t sy) {
+    copySprite(spriteSheet(), surface == Surface::Form1 ? form_.form1 : form_.picture2, x, y, w, h, sx, sy);
+    dirty_ = true;
+}
+
+void SdlWindow::ShowCounters(std::int16_t record, std::int16_t score) {
+    form_.record = std::to_string(record);
+    form_.score = std::to_string(score);
+    dirty_ = true;
+}
+
+void SdlWindow::SetButtonColour(std::int16_t i, Colour colour) {
+    form_.buttons.at(static_cast<std::size_t>(i)) = colour;
+    dirty_ = true;
+}
+
+void SdlWindow::EnableStart(bool on) {
+    form_.startEnabled = on;
+    updateStartSunken();
+    dirty_ = true;
+}
+
+void SdlWindow::HideReels() {
+    form_.reelsVisible = false;
+    dirty_ = true;
+}
+
+void SdlWindow::CloseWindow() { unload(); }
+
+std::uint32_t SdlWindow::TickCount() { return SDL_GetTicks(); }
+
+// Composes the whole frame from the state and puts it on the screen, enlarged block by block.
+void SdlWindow::presentIfDirty() {
+    if (!dirty_ || !shown_) return;
+    SDL_Surface* target = SDL_GetWindowSurface(screen_->window);
+    if (!target) return;  // stays dirty: the next event tries again
+    painter_->paint(form_, *screen_->framebuffer);
+    SDL_Surface* frame = screen_->framebuffer;
+    if (scale_ > 1) {
+        enlarge(*screen_->framebuffer, *screen_->enlarged, scale_);
+        frame = screen_->enlarged;
+    }
+    SDL_BlitSurface(frame, nullptr, target, nullptr);
+    SDL_UpdateWindowSurface(screen_->window);
+    dirty_ = false;
+}

@@ -1,0 +1,68 @@
+// The game's window on the screen: Form1 and its controls drawn with SDL, and the event loop feeding the handlers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "presentation.h"
+#include "sdl_controls.h"
+
+struct SDL_Window;
+union SDL_Event;
+class FormPainter;
+
+class SdlWindow final : public Presentation {
+public:
+    // Creates Form1 hidden, as a new window starts: the background picture, a dark grey reel display, three dark
+    // red stop/hold buttons, the start button enabled and both counters empty. Ends the program with a message
+    // when there is no display to open it on.
+    SdlWindow();
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Loads the form, shows it and handles the player's events until the form unloads. Form_Unload ends the
+    // program by throwing; that passes straight through, and the destructor closes the window on the way out.
+    void run(FormEvents& events);
+
+    // The whole-number enlargement the window is shown at (1 for the game's own size).
+    int scale() const { return scale_; }
+
+    void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
+                    std::int16_t sy) override;
+    void ShowCounters(std::int16_t record, std::int16_t score) override;
+    void SetButtonColour(std::int16_t i, Colour colour) override;
+    void EnableStart(bool on) override;
+    void HideReels() override;
+    void CloseWindow() override;
+    void PumpEvents() override;
+    void AwaitEvents(std::uint32_t ms) override;
+    std::uint32_t TickCount() override;
+
+private:
+    void dispatch(const SDL_Event& event);
+    void press(int windowX, int windowY);
+    void drag(int windowX, int windowY);
+    void release(int windowX, int windowY);
+    void pressKey(int key, bool repeated);
+    void releaseKey(int key);
+    void clickStart();
+    void unload();
+    void updateStartSunken();
+    std::optional<ClickTarget> targetAt(int windowX, int windowY) const;
+    void presentIfDirty();
+
+    struct Screen;  // the SDL window and its framebuffers
+    std::unique_ptr<Screen> screen_;
+    FormState form_;
+    std::unique_ptr<FormPainter> painter_;
+    int scale_ = 1;
+    FormEvents* events_ = nullptr;
+    std::optional<ClickTarget> pressed_;  // where the primary mouse button went down, while it is held
+    bool pointerOnStart_ = false;        // the held mouse button is over the start button it went down on
+    bool spaceHeld_ = false;              // the space bar went down on the enabled start button
+    bool dirty_ = true;                   // the screen no longer shows the state
+    bool shown_ = false;
+    bool unloaded_ = false;
+};
