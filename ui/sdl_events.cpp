@@ -11,11 +11,7 @@
 void SdlWindow::run(FormEvents& events) {
     events_ = &events;
     events.Form_Load();
-    SDL_ShowWindow(screen_->window);
-    shown_ = true;
-    // Drivers without a window system send no expose event, so the first frame is drawn unasked.
-    dirty_ = true;
-    presentIfDirty();
+    show();
     while (!unloaded_) {
         SDL_Event event;
         if (!SDL_WaitEvent(&event)) {

@@ -40,11 +40,12 @@ void setIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
-int chooseScale(SDL_Window* window) {
+// Chosen before the window exists, so that it opens at its final size: a window whose position is left to the
+// platform opens on the first display.
+int chooseScale() {
     if (const auto forced = forcedScale(std::getenv("PLIMZO_SCALE"))) return *forced;
     SDL_Rect usable{};
-    const int display = SDL_GetWindowDisplayIndex(window);
-    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
     return scaleForDisplay(kForm1Height, usable.h);
 }
 
@@ -68,16 +69,15 @@ SdlWindow::SdlWindow() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) cannotOpen("SDL_Init");
 
+    scale_ = chooseScale();
     screen_ = std::make_unique<Screen>();
     // Not resizable, so no maximise box either; hidden until Form_Load has set every control.
-    screen_->window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kForm1Width,
-                                       kForm1Height, SDL_WINDOW_HIDDEN);
+    screen_->window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                       kForm1Width * scale_, kForm1Height * scale_, SDL_WINDOW_HIDDEN);
     if (!screen_->window) {
         screen_.reset();
         cannotOpen("SDL_CreateWindow");
     }
-    scale_ = chooseScale(screen_->window);
-    if (scale_ > 1) SDL_SetWindowSize(screen_->window, kForm1Width * scale_, kForm1Height * scale_);
     setIcon(screen_->window);
 
     screen_->framebuffer = newSurface(kForm1Width, kForm1Height);
@@ -128,6 +128,14 @@ void SdlWindow::HideReels() {
 void SdlWindow::CloseWindow() { unload(); }
 
 std::uint32_t SdlWindow::TickCount() { return SDL_GetTicks(); }
+
+void SdlWindow::show() {
+    SDL_ShowWindow(screen_->window);
+    shown_ = true;
+    // Drivers without a window system send no expose event, so the first frame is drawn unasked.
+    dirty_ = true;
+    presentIfDirty();
+}
 
 // Composes the whole frame from the state and puts it on the screen, enlarged block by block.
 void SdlWindow::presentIfDirty() {

@@ -51,6 +51,7 @@ private:
     void unload();
     void updateStartSunken();
     std::optional<ClickTarget> targetAt(int windowX, int windowY) const;
+    void show();
     void presentIfDirty();
 
     struct Screen;  // the SDL window and its framebuffers
