@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -306,7 +307,7 @@ TEST(BackgroundTest, TheStartMarkerIsARedTrianglePointingDownAtTheBox) {
         for (int x = 131; x < 136; ++x) redLeft += bg.at(x, y) == kRed;
         for (int x = 137; x <= 141; ++x) redRight += bg.at(x, y) == kRed;
         EXPECT_EQ(redLeft, redRight) << "symmetric about x 136";
-        EXPECT_EQ(redLeft, std::max(0, 5 - y)) << "narrowing downwards";
+        EXPECT_EQ(redLeft, 6 - y) << "narrowing downwards";
     }
 }
 
