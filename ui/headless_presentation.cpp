@@ -22,12 +22,13 @@ void HeadlessPresentation::DrawSprite(Surface surface, std::int16_t x, std::int1
     if (sx < 0 || sy < 0 || w <= 0 || h <= 0 || sx + w > sheet.width || sy + h > sheet.height)
         throw std::out_of_range("a sprite copy reaches outside the sheet");
     Picture& target = surface == Surface::Form1 ? form1 : picture2;
-    for (int row = 0; row < h; ++row)
-        for (int column = 0; column < w; ++column) {
-            const int tx = x + column, ty = y + row;
-            if (tx >= 0 && ty >= 0 && tx < target.width && ty < target.height)
-                target.set(tx, ty, sheet.at(sx + column, sy + row));
-        }
+    // Clip the destination once, then copy whole rows.
+    const int left = std::max(0, -x), right = std::min<int>(w, target.width - x);
+    const int top = std::max(0, -y), bottom = std::min<int>(h, target.height - y);
+    for (int row = top; row < bottom; ++row) {
+        const auto from = sheet.pixels.begin() + (sy + row) * sheet.width + sx;
+        std::copy(from + left, from + right, target.pixels.begin() + (y + row) * target.width + x + left);
+    }
 }
 
 void HeadlessPresentation::DrawReel(std::int16_t reel, std::int16_t p) {

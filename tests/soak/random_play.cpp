@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    void expect(bool promise, const char* what) {
+    void expect(bool promise, const std::string& what) {
         if (!promise && report_.failures.size() < 10)
             report_.failures.push_back("turn " + std::to_string(report_.turns) + ": " + what);
     }
@@ -173,8 +173,12 @@ private:
         if (ended) return;  // closed during the count-up, or the game ended with a fresh stake
         const int coin = before.SCORE == INT16_MIN ? 0 : 1;
         expect(after.SCORE == std::min(before.SCORE - coin + payout, 32767), "the count-up paid the wrong amount");
-        // Once SCORE passes RECORD the two rise together, so RECORD ends as the larger of the two.
-        expect(after.RECORD == std::max(before.RECORD, after.SCORE), "RECORD did not follow the count-up");
+        // RECORD moves only with a counted coin; once SCORE passes it the two rise together to the end.
+        const i16 record = payout > 0 && after.SCORE > before.RECORD ? after.SCORE : before.RECORD;
+        expect(after.RECORD == record,
+               "RECORD did not follow the count-up: " + std::to_string(before.SCORE) + "/" +
+                   std::to_string(before.RECORD) + " became " + std::to_string(after.SCORE) + "/" +
+                   std::to_string(after.RECORD));
     }
 
     bool checkEnd(const HeadlessPresentation& screen, const GameState& s) {
