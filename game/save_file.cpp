@@ -93,11 +93,14 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
 // Makes a rename in the directory of path durable.
 void syncDirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-    Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor dir(::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd >= 0) ::fsync(dir.fd);
 }
 
@@ -127,15 +130,23 @@ std::optional<std::array<std::int16_t, 3>> readSaveValues(const char* path) {
 bool writeSaveFile(const char* path, std::int16_t score, std::int16_t record, const WriteStep& write) {
     const std::string temporary = std::string(path) + ".tmp";
     const std::string line = formatSaveLine(score, record);
-    bool written;
-    {
-        Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
-        if (file.fd < 0) return false;
-        written = (write ? write(file.fd, line) : writeAll(file.fd, line)) && ::fsync(file.fd) == 0;
-        written = (::close(std::exchange(file.fd, -1)) == 0) && written;
+
+    // Where the file system allows it, the bytes go to an unnamed file that is given the temporary name only once
+    // complete and on the disk, so a kill while writing leaves nothing behind; elsewhere to the named file.
+    Descriptor file(::open(directoryOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644));
+    const bool unnamed = file.fd >= 0;
+    if (!unnamed) file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (file.fd < 0) return false;
+
+    bool written = (write ? write(file.fd, line) : writeAll(file.fd, line)) && ::fsync(file.fd) == 0;
+    if (written && unnamed) {
+        ::unlink(temporary.c_str());  // what a save killed in an older version may have left
+        const std::string self = "/proc/self/fd/" + std::to_string(file.fd);
+        written = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0;
     }
+    written = ::close(std::exchange(file.fd, -1)) == 0 && written;
     if (!written || std::rename(temporary.c_str(), path) != 0) {
-        ::unlink(temporary.c_str());
+        if (written || !unnamed) ::unlink(temporary.c_str());
         return false;
     }
     syncDirectoryOf(path);

@@ -178,6 +178,24 @@ TEST_F(Turn, RunningOutOfCoinsRevealsThenEndsTheGameWithAFreshStake) {
     EXPECT_EQ(saved(), formatSaveLine(20, 7));
 }
 
+TEST_F(Turn, ClosingDuringTheFinalPauseStoresTheFreshStake) {
+    load(kTwoInPlace, std::pair<i16, i16>{1, 7});
+    played->s.ANSWER = {16, 16, 16};
+    played->s.REELPOS = {144, 176, 208};
+    played->game.Label1_Click(0);
+    played->game.Label1_Click(1);
+    clickAfterFrame(2, 3);
+    // The reveal pays nothing and the game ends; the player closes the window as soon as the pause begins.
+    played->screen.onPump = [&] {
+        if (!played->screen.reelsVisible) played->screen.scheduleNow({HeadlessEvent::Kind::Close});
+    };
+    EXPECT_TRUE(played->endsProgram([&] { played->game.Command1_Click(); }));
+    const auto hide = callsOf(Kind::HideReels), close = callsOf(Kind::Close);
+    ASSERT_EQ(close.size(), 1u);
+    EXPECT_EQ(close[0].time, hide[0].time) << "the close was handled at once, not after the pause";
+    EXPECT_EQ(saved(), formatSaveLine(20, 7));
+}
+
 TEST_F(Turn, AClosedWindowStoresTheValuesOfThatMoment) {
     // A call paying 15 on 20 coins; times from the click on start.
     struct CloseCase {
