@@ -274,7 +274,7 @@ private:
 
     void inside(std::size_t line, int x, int y) const {
         if (x < 0 || y < 0 || x >= picture_.width || y >= picture_.height)
-            fail(line, "(" + std::to_string(x) + "," + std::to_string(y) + ") is outside the picture");
+            fail(line, std::to_string(x) + "," + std::to_string(y) + " is outside the picture");
     }
 
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * picture_.width + x); }
