@@ -40,6 +40,11 @@ void setIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
+// SDL's drivers that draw nowhere.
+bool isInvisibleDriver(const char* driver) {
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
 // Chosen before the window exists, so that it opens at its final size: a window whose position is left to the
 // platform opens on the first display.
 int chooseScale() {
@@ -68,6 +73,13 @@ SdlWindow::SdlWindow() {
     // renderer: several times the memory and a slower first frame, for a 152 x 166 picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) cannotOpen("SDL_Init");
+    // With no display at all SDL falls back to drawing nowhere; a player would wait for a window that never
+    // comes. Those drivers are only for whoever asks for them by name.
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((!requested || !*requested) && isInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+        SDL_SetError("no display to show it on");
+        cannotOpen("SDL_Init");
+    }
 
     scale_ = chooseScale();
     screen_ = std::make_unique<Screen>();

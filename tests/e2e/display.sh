@@ -3,9 +3,11 @@
 
 _display_pids=()
 
+# The window manager goes first, then the server it draws on.
 stop_display() {
-    local pid
-    for pid in "${_display_pids[@]}"; do
+    local i pid
+    for ((i = ${#_display_pids[@]} - 1; i >= 0; i--)); do
+        pid=${_display_pids[i]}
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
@@ -24,13 +26,21 @@ retry() {
 }
 
 start_display() {
-    local size=${1:-1024x768}
-    local numberfile
+    local size=${1:-1024x768} numberfile tool
+    for tool in Xvfb xdpyinfo openbox wmctrl xdotool xwininfo import convert identify; do
+        command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+    done
     numberfile=$(mktemp)
     # Xvfb picks a free display number itself and writes it down, so parallel tests never collide.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numberfile" 2>/dev/null &
+    # -noreset: by default the server resets when its last client leaves, and a client connecting right then
+    # (openbox, just after xdpyinfo) is refused.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$numberfile" 2>/dev/null &
     _display_pids+=($!)
+    # A script ended by a signal (ctest's timeout, say) still takes its display down with it.
     trap stop_display EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
     retry 100 test -s "$numberfile" || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$(head -n1 "$numberfile")"
     rm -f "$numberfile"

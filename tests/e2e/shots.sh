@@ -31,7 +31,7 @@ shoot() {
 
 table() {
     convert "$1" -depth 8 txt:- |
-        awk -F'[,:() ]+' 'NR > 1 { print $1, $2, $4, $5, $6 }' >"$2"
+        awk -F'[,:() ]+' 'NR > 1 { print $1, $2, $3, $4, $5 }' >"$2"
 }
 
 # How many pixels of the rectangle x y w h in a pixel table have the colour r g b.
@@ -59,6 +59,15 @@ ink_count() {
         END { print n + 0 }' "$reference" "$px"
 }
 
+# How many pixels of the rectangle differ from the reference picture.
+differences_in() {
+    local px=$1 reference=$2 x=$3 y=$4 w=$5 h=$6
+    awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" '
+        NR == FNR { ref[$1 "," $2] = $3 " " $4 " " $5; next }
+        $1 >= x && $1 < x + w && $2 >= y && $2 < y + h && ref[$1 "," $2] != $3 " " $4 " " $5 { d++ }
+        END { print d + 0 }' "$reference" "$px"
+}
+
 # How many pixels outside the given rectangles differ from the reference picture.
 differences_outside() {
     local px=$1 reference=$2
@@ -75,7 +84,7 @@ differences_outside() {
 
 # Polls (bounded) until a fresh screenshot satisfies the condition; the condition reads $WORK/NAME.px.
 shoot_until() {
-    local id=$1 name=$2 tries=50
+    local id=$1 name=$2 tries=${SHOOT_TRIES:-50}
     shift 2
     while :; do
         shoot "$id" "$name" && "$@" && return 0
@@ -84,6 +93,24 @@ shoot_until() {
         sleep 0.1
     done
 }
+
+# How many scale x scale blocks of a pixel table are not one colour throughout.
+mixed_blocks() {
+    local px=$1 scale=$2
+    awk -v s="$scale" '
+        { key = int($1 / s) "," int($2 / s); colour = $3 " " $4 " " $5
+          if (!(key in first)) first[key] = colour; else if (first[key] != colour && !(key in bad)) { bad[key]; n++ } }
+        END { print n + 0 }' "$px"
+}
+
+# How many pixels differ between two pixel tables of the same size.
+differences_between() {
+    awk 'NR == FNR { ref[$1 "," $2] = $3 " " $4 " " $5; next } ref[$1 "," $2] != $3 " " $4 " " $5 { d++ }
+         END { print d + 0 }' "$1" "$2"
+}
+
+# Runs a shoot_until that may take a while, such as waiting out the end of a turn.
+patiently() { SHOOT_TRIES=200 "$@"; }
 
 # The size of a PNG file as "WxH".
 size_of() { identify -format '%wx%h' "$1"; }
@@ -107,9 +134,12 @@ await_exit() {
 # then the check value, each value followed by a space, and the line ending in CR LF.
 save_holds() {
     local file=$1 score=$2 record=$3
-    [[ -f $file ]] || return 1
-    [[ $(wc -l <"$file") -eq 1 ]] || return 1
+    save_line_ok "$file" || return 1
     [[ $(tail -c 2 "$file" | od -An -c | tr -d ' ') == '\r\n' ]] || return 1
-    [[ $(awk '{ print $1, $2 }' "$file") == "$score $record" ]] || return 1
-    LC_ALL=C grep -Eq $'^[ -][0-9]+ [ -][0-9]+ [ -][0-9]+ \r$' "$file"
+    [[ $(awk '{ print $1, $2 }' "$file") == "$score $record" ]]
+}
+
+# One line of three signed values, each followed by a space, ending in CR LF.
+save_line_ok() {
+    [[ -f $1 && $(wc -l <"$1") -eq 1 ]] && LC_ALL=C grep -Eq $'^[ -][0-9]+ [ -][0-9]+ [ -][0-9]+ \r$' "$1"
 }

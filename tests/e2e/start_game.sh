@@ -1,0 +1,21 @@
+# Starting the real program in a scratch directory of its own and finding its window.
+
+# start_game DIR [VAR=VALUE...]: runs plimzo in DIR with the given environment; sets game_pid and game_window.
+start_game() {
+    local dir=$1
+    shift
+    mkdir -p "$dir"
+    (cd "$dir" && exec env "$@" "$plimzo") &
+    game_pid=$!
+    game_window=$(timeout 20 xdotool search --sync --pid "$game_pid" --name '^Plimzo$' | head -n1)
+    [[ -n $game_window ]]
+}
+
+# Closes the window as the player would and waits for the program to end.
+close_game() {
+    wmctrl -i -c "$game_window"
+    await_exit "$game_pid"
+}
+
+# The window's client size as "WxH".
+window_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
