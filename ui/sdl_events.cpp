@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <thread>
 
 #include "sdl_scale.h"
 #include "sdl_window.h"
@@ -32,7 +34,20 @@ void SdlWindow::PumpEvents() {
 }
 
 void SdlWindow::AwaitEvents(std::uint32_t ms) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint32_t>(ms, INT_MAX)));
+    // Wake when the clock reaches the tick the wait is waiting for, not ms after this call: the frame wait counts
+    // whole ticks, and sleeping from mid-tick would make every frame up to a millisecond late.
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    const auto deadline = clockOrigin_ + floor<milliseconds>(now - clockOrigin_) + milliseconds(ms);
+    for (auto left = deadline - now; left >= 1ms; left = deadline - steady_clock::now())
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long long>(floor<milliseconds>(left).count(), INT_MAX))))
+            return;  // something to handle
+    std::this_thread::sleep_until(deadline);  // the last fraction of a millisecond
+}
+
+std::uint32_t SdlWindow::TickCount() {
+    using namespace std::chrono;
+    return static_cast<std::uint32_t>(floor<milliseconds>(steady_clock::now() - clockOrigin_).count());
 }
 
 void SdlWindow::dispatch(const SDL_Event& event) {

@@ -1,6 +1,7 @@
 // Composing Form1: the background, the counters, the stop/hold buttons, the start button and the reel display.
 #include "sdl_form.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "fonts.h"
@@ -25,9 +26,16 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::uint32_t pixelOf(const SDL_Surface& target, Colour c) { return SDL_MapRGB(target.format, c.r, c.g, c.b); }
 
+// Row by row: SDL_FillRect's streaming stores are slow on rows this short.
 void fill(SDL_Surface& target, const Box& box, Colour c) {
-    SDL_Rect rect{box.x, box.y, box.w, box.h};
-    SDL_FillRect(&target, &rect, pixelOf(target, c));
+    const int left = std::max(box.x, 0), right = std::min(box.x + box.w, target.w);
+    const int top = std::max(box.y, 0), bottom = std::min(box.y + box.h, target.h);
+    const std::uint32_t pixel = pixelOf(target, c);
+    auto* base = static_cast<std::uint8_t*>(target.pixels);
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(base + y * target.pitch);
+        std::fill(row + left, row + right, pixel);
+    }
 }
 
 // A one-pixel frame; the top and left sides in one colour, the bottom and right in another.
@@ -40,12 +48,12 @@ void frame(SDL_Surface& target, const Box& box, Colour topLeft, Colour bottomRig
 
 Box inset(const Box& box, int by) { return {box.x + by, box.y + by, box.w - 2 * by, box.h - 2 * by}; }
 
+// A picture's pixels are packed R, G, B bytes, so one conversion copies it whole.
+static_assert(sizeof(Colour) == 3);
 void copyPicture(const Picture& picture, SDL_Surface& target, int left, int top) {
-    auto* base = static_cast<std::uint8_t*>(target.pixels);
-    for (int y = 0; y < picture.height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(base + (top + y) * target.pitch) + left;
-        for (int x = 0; x < picture.width; ++x) row[x] = pixelOf(target, picture.at(x, y));
-    }
+    auto* at = static_cast<std::uint8_t*>(target.pixels) + top * target.pitch + left * 4;
+    SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGB24, picture.pixels.data(), picture.width * 3,
+                      target.format->format, at, target.pitch);
 }
 
 TTF_Font* openFont(const char* family, int points, int style) {

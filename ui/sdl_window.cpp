@@ -139,8 +139,6 @@ void SdlWindow::HideReels() {
 
 void SdlWindow::CloseWindow() { unload(); }
 
-std::uint32_t SdlWindow::TickCount() { return SDL_GetTicks(); }
-
 void SdlWindow::show() {
     SDL_ShowWindow(screen_->window);
     shown_ = true;

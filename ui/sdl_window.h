@@ -1,6 +1,7 @@
 // The game's window on the screen: Form1 and its controls drawn with SDL, and the event loop feeding the handlers.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -66,4 +67,6 @@ private:
     bool dirty_ = true;                   // the screen no longer shows the state
     bool shown_ = false;
     bool unloaded_ = false;
+    // The origin of TickCount: a steady millisecond clock whose tick boundaries AwaitEvents can wake on.
+    const std::chrono::steady_clock::time_point clockOrigin_ = std::chrono::steady_clock::now();
 };
