@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <future>
 #include <cstdlib>
 #include <string>
 
@@ -69,16 +70,26 @@ struct SdlWindow::Screen {
 };
 
 SdlWindow::SdlWindow() {
+    // Finding and opening the fonts takes several milliseconds of fontconfig's time; it runs while SDL opens
+    // the window, and is joined before anything can end the program.
+    auto painter = std::async(std::launch::async, [] { return std::make_unique<FormPainter>(); });
+    const char* failure = open();
+    painter_ = painter.get();
+    if (failure) cannotOpen(failure);
+}
+
+// Opens SDL and the hidden window with its framebuffers; the SDL call that failed, or nothing.
+const char* SdlWindow::open() {
     // Present through the plain window surface. Left to itself, SDL here goes through a software OpenGL
     // renderer: several times the memory and a slower first frame, for a 152 x 166 picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) cannotOpen("SDL_Init");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return "SDL_Init";
     // With no display at all SDL falls back to drawing nowhere; a player would wait for a window that never
     // comes. Those drivers are only for whoever asks for them by name.
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if ((!requested || !*requested) && isInvisibleDriver(SDL_GetCurrentVideoDriver())) {
         SDL_SetError("no display to show it on");
-        cannotOpen("SDL_Init");
+        return "SDL_Init";
     }
 
     scale_ = chooseScale();
@@ -88,7 +99,7 @@ SdlWindow::SdlWindow() {
                                        kForm1Width * scale_, kForm1Height * scale_, SDL_WINDOW_HIDDEN);
     if (!screen_->window) {
         screen_.reset();
-        cannotOpen("SDL_CreateWindow");
+        return "SDL_CreateWindow";
     }
     setIcon(screen_->window);
 
@@ -96,11 +107,11 @@ SdlWindow::SdlWindow() {
     if (scale_ > 1) screen_->enlarged = newSurface(kForm1Width * scale_, kForm1Height * scale_);
     if (!screen_->framebuffer || (scale_ > 1 && !screen_->enlarged)) {
         screen_.reset();
-        cannotOpen("SDL_CreateRGBSurfaceWithFormat");
+        return "SDL_CreateRGBSurfaceWithFormat";
     }
     // Keys are only the start button's Space and Enter; no text is typed anywhere.
     SDL_StopTextInput();
-    painter_ = std::make_unique<FormPainter>();
+    return nullptr;
 }
 
 SdlWindow::~SdlWindow() {

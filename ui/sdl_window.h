@@ -42,6 +42,7 @@ public:
     std::uint32_t TickCount() override;
 
 private:
+    const char* open();
     void dispatch(const SDL_Event& event);
     void press(int windowX, int windowY);
     void drag(int windowX, int windowY);
