@@ -1,0 +1,109 @@
+// The real game in the real window, seen through a thin forwarding layer that times the spin frames.
+//
+// Everything is the program's own code: Game, SdlWindow and the frame wait. The layer only forwards each call,
+// notes the clock at every draw of reel 0 (once a frame), and can do two things the real program never does:
+//   PLIMZO_BENCH_FRAMES=N  closes the window (saving, as a player's close does) once N frame periods are timed;
+//   PLIMZO_BENCH_OUT=FILE  writes the frame periods there, in microseconds, one a line, when the program ends;
+//   PLIMZO_BENCH_BUSY=1    makes the frame wait's sleep return at once, so the wait polls the clock: the
+//                          busy-waiting game the blocking wait is measured against.
+// Run it in a scratch directory: it reads and writes Plimzo.dat there, as the game does.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/puzzle.h"
+#include "game/state.h"
+#include "ui/sdl_window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class TimedWindow final : public Presentation {
+public:
+    TimedWindow(SdlWindow& inner, bool busy, long frames) : inner_(inner), busy_(busy), frames_(frames) {
+        if (frames_ > 0) stamps.reserve(static_cast<std::size_t>(frames_) + 1);
+    }
+
+    void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
+                    std::int16_t sy) override {
+        inner_.DrawSprite(surface, x, y, w, h, sx, sy);
+    }
+    void DrawReel(std::int16_t reel, std::int16_t p) override {
+        if (reel == 0 && frames_ > 0) {
+            stamps.push_back(Clock::now());
+            // N periods need N + 1 stamps; the close ends the turn here, as a close during a spin does.
+            if (static_cast<long>(stamps.size()) > frames_) inner_.CloseWindow();
+        }
+        inner_.DrawReel(reel, p);
+    }
+    void DrawCell(std::int16_t reel, std::int16_t y, std::int16_t p, std::int16_t mark) override {
+        inner_.DrawCell(reel, y, p, mark);
+    }
+    void DrawLamp(std::int16_t group, std::int16_t slot, std::int16_t lamp) override {
+        inner_.DrawLamp(group, slot, lamp);
+    }
+    void ShowCounters(std::int16_t record, std::int16_t score) override { inner_.ShowCounters(record, score); }
+    void SetButtonColour(std::int16_t i, Colour colour) override { inner_.SetButtonColour(i, colour); }
+    void EnableStart(bool on) override { inner_.EnableStart(on); }
+    void HideReels() override { inner_.HideReels(); }
+    void CloseWindow() override { inner_.CloseWindow(); }
+    void PumpEvents() override { inner_.PumpEvents(); }
+    void AwaitEvents(std::uint32_t ms) override {
+        if (!busy_) inner_.AwaitEvents(ms);
+    }
+    std::uint32_t TickCount() override { return inner_.TickCount(); }
+
+    std::vector<Clock::time_point> stamps;
+
+private:
+    SdlWindow& inner_;
+    const bool busy_;
+    const long frames_;
+};
+
+bool flagSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value && std::string(value) != "0";
+}
+
+void writePeriods(const std::vector<Clock::time_point>& stamps, const char* path) {
+    std::FILE* out = std::fopen(path, "w");
+    if (!out) {
+        std::perror(path);
+        return;
+    }
+    for (std::size_t i = 1; i < stamps.size(); ++i) {
+        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(stamps[i] - stamps[i - 1]).count();
+        std::fprintf(out, "%lld\n", static_cast<long long>(us));
+    }
+    std::fclose(out);
+}
+
+}  // namespace
+
+int main() {
+    const bool busy = flagSet("PLIMZO_BENCH_BUSY");
+    const char* frames = std::getenv("PLIMZO_BENCH_FRAMES");
+    const char* out = std::getenv("PLIMZO_BENCH_OUT");
+    std::vector<Clock::time_point> stamps;
+    try {
+        SdlWindow window;
+        TimedWindow timed(window, busy, frames ? std::atol(frames) : 0);
+        ClockRandom random;
+        Game game(timed, random);
+        try {
+            window.run(game);
+        } catch (const ProgramEnd&) {
+            stamps = std::move(timed.stamps);
+            throw;
+        }
+    } catch (const ProgramEnd&) {
+        // The game stored its coins; the window closed on the way out.
+    }
+    if (out) writePeriods(stamps, out);
+    return 0;
+}
