@@ -127,6 +127,8 @@ std::optional<std::array<std::int16_t, 3>> readSaveValues(const char* path) {
     return readThreeValues(FileChars(file.fd));
 }
 
+void discardUnfinishedSave(const char* path) { ::unlink((std::string(path) + ".tmp").c_str()); }
+
 bool writeSaveFile(const char* path, std::int16_t score, std::int16_t record, const WriteStep& write) {
     const std::string temporary = std::string(path) + ".tmp";
     const std::string line = formatSaveLine(score, record);
@@ -140,7 +142,7 @@ bool writeSaveFile(const char* path, std::int16_t score, std::int16_t record, co
 
     bool written = (write ? write(file.fd, line) : writeAll(file.fd, line)) && ::fsync(file.fd) == 0;
     if (written && unnamed) {
-        ::unlink(temporary.c_str());  // what a save killed in an older version may have left
+        discardUnfinishedSave(path);  // a leftover of a save killed before its rename
         const std::string self = "/proc/self/fd/" + std::to_string(file.fd);
         written = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0;
     }

@@ -24,6 +24,10 @@ std::optional<std::array<std::int16_t, 3>> parseSaveValues(std::string_view text
 // reading stops as soon as the three values are known, so a huge or endless file cannot stall the start.
 std::optional<std::array<std::int16_t, 3>> readSaveValues(const char* path);
 
+// Removes the temporary file that a save killed between naming it and putting it in place leaves behind.
+// It holds nothing the save file lacks that matters: the save it would have replaced is still complete.
+void discardUnfinishedSave(const char* path);
+
 // Writes the save line so that the named file is always either the old save or the complete new one:
 // the bytes go to a temporary file beside it, are flushed to the disk, and only then replace the old file.
 // On failure the temporary file is removed and false returned. The write step is replaceable for tests.

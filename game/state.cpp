@@ -9,6 +9,7 @@
 void showCounters(Game& game) { game.screen.ShowCounters(game.state.RECORD, game.state.SCORE); }
 
 void Game::Form_Load() {
+    discardUnfinishedSave(kSaveFileName);
     if (const auto values = readSaveValues(kSaveFileName)) {
         const auto [score, record, check] = *values;
         // A file edited without a matching check value costs both the coins and the record.

@@ -174,6 +174,16 @@ TEST_F(WithoutSaveFile, FormUnloadWritesTheExactLineAndEndsTheProgram) {
     EXPECT_EQ(next.s.RECORD, 32767);
 }
 
+TEST_F(WithoutSaveFile, StartUpClearsWhatAKilledSaveLeftBehind) {
+    // A kill between naming the new save and renaming it over the old one leaves both; the old one is whole.
+    writeBytes("Plimzo.dat", formatSaveLine(44, 55));
+    writeBytes("Plimzo.dat.tmp", formatSaveLine(43, 55));
+    PlayedGame played;
+    played.game.Form_Load();
+    EXPECT_EQ(played.s.SCORE, 44);
+    EXPECT_FALSE(fs::exists("Plimzo.dat.tmp"));
+}
+
 TEST_F(WithoutSaveFile, AFailedWriteLeavesTheOldSaveByteForByte) {
     const std::string old = formatSaveLine(345, 400);
     writeBytes("Plimzo.dat", old);

@@ -17,7 +17,8 @@ void SdlWindow::run(FormEvents& events) {
     while (!unloaded_) {
         SDL_Event event;
         if (!SDL_WaitEvent(&event)) {
-            // The window system is gone; nothing will ever arrive again, so store the coins and stop.
+            // SDL can no longer wait for events, so nothing will ever arrive again: store the coins and stop.
+            // (A lost X connection does not come here: Xlib ends the process itself, leaving the last save whole.)
             unload();
             return;
         }

@@ -11,6 +11,7 @@
 #include "assets/pictures.h"
 #include "sdl_form.h"
 #include "sdl_scale.h"
+#include "x11_errors.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ const char* SdlWindow::open() {
 
 SdlWindow::~SdlWindow() {
     painter_.reset();  // the fonts go before SDL does
+    ignoreWindowSystemErrors();
     screen_.reset();
     SDL_Quit();
 }

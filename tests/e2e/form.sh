@@ -52,3 +52,17 @@ check_initial_form() {
     check "the start button's lower right edge is black" all_colour "$px" 128 24 17 1 0 0 0
     check "the start button's upper left edge is light" zero "$(count_colour "$px" 128 8 16 1 0 0 0)"
 }
+
+# The start button's face inside its bevel, and how it looks enabled and, while a turn runs, disabled: the caption
+# etched in grey with no black left on the face.
+CAPTION="130 10 13 13"
+start_enabled() { nonzero "$(count_colour "$1" $CAPTION 0 0 0)"; }
+start_disabled() { zero "$(count_colour "$1" $CAPTION 0 0 0)" && nonzero "$(count_colour "$1" $CAPTION 128 128 128)"; }
+# button_is PX I R G B: the inside of stop/hold button I is all that colour.
+button_is() { all_colour "$1" $(button_inside "$2") "$3" "$4" "$5"; }
+
+# Clicks as the player would: the start button, and stop/hold button I.
+click_start() { xdotool mousemove --window "$1" 136 16 click 1; }
+click_button() { xdotool mousemove --window "$1" $((BUTTON_X[$2] + 15)) $((BUTTON_Y + 8)) click 1; }
+# all_buttons PX R G B: the insides of all three stop/hold buttons are that colour.
+all_buttons() { button_is "$1" 0 "$2" "$3" "$4" && button_is "$1" 1 "$2" "$3" "$4" && button_is "$1" 2 "$2" "$3" "$4"; }

@@ -143,3 +143,22 @@ save_holds() {
 save_line_ok() {
     [[ -f $1 && $(wc -l <"$1") -eq 1 ]] && LC_ALL=C grep -Eq $'^[ -][0-9]+ [ -][0-9]+ [ -][0-9]+ \r$' "$1"
 }
+
+# The exact line the program stores for SCORE and RECORD: each value as a sign (space or '-'), its digits and a
+# space, then the check value the same way, then CR LF. Bash's % keeps the dividend's sign, as the program's does.
+save_line() {
+    local score=$1 record=$2 value
+    for value in "$score" "$record" $(((record % 97) * 131 + (score % 89) * 173 + 1234)); do
+        if ((value < 0)); then printf -- '-%d ' $((-value)); else printf ' %d ' "$value"; fi
+    done
+    printf '\r\n'
+}
+
+# write_save FILE SCORE RECORD: a save as the program would have left it.
+write_save() { save_line "$2" "$3" >"$1"; }
+
+# True when the file holds exactly the program's line for SCORE and RECORD, check value included.
+save_exact() { [[ -f $1 ]] && cmp -s "$1" <(save_line "$2" "$3"); }
+
+# True when a directory holds no temporary save file, named or left over from an interrupted save.
+no_leftover() { [[ ! -e $1/Plimzo.dat.tmp ]]; }

@@ -19,3 +19,11 @@ close_game() {
 
 # The window's client size as "WxH".
 window_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+
+# Kills a game this script started, if it still runs, and waits for it. A pid already waited for may belong to
+# another program by now, so only a child of this very shell is killed.
+kill_ours() {
+    [[ -n $1 && $(cut -d' ' -f4 "/proc/$1/stat" 2>/dev/null) == "$$" ]] || return 0
+    kill -KILL "$1"
+    wait "$1" 2>/dev/null
+}

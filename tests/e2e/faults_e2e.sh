@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Never losing the player's coins: signals, a lost X server, a full disk and a read-only directory.
+# Each fault must leave a complete save, the new one or the old one, and no temporary file.
+# Usage: faults_e2e.sh PATH_TO_PLIMZO
+set -u
+plimzo=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+source "$here/display.sh"
+source "$here/shots.sh"
+source "$here/form.sh"
+source "$here/start_game.sh"
+
+SHOTS=${E2E_SHOTS:-/tmp/e2e-shots}
+WORK=$(mktemp -d)
+mkdir -p "$SHOTS"
+table "$here/../../assets/background.bmp" "$WORK/background.px"
+game_pid=
+small_disk=
+
+first_frame() { all_colour "$1" $REEL_INSIDE 64 64 64; }
+# A turn is running once the start button greys out and the reels have been drawn over the dark grey.
+spinning() { start_disabled "$1" && (($(count_colour "$1" $REEL_INSIDE 64 64 64) < 111 * 63)); }
+# The reveal is running while the three buttons still show the holds and cells cover the lower half.
+revealing() { all_buttons "$1" 0 224 0 && (($(count_colour "$1" 17 73 111 31 64 64 64) < 111 * 31)); }
+# Out of coins, the reel display is hidden and the background's framed drawing shows in its place.
+reels_hidden() { zero "$(differences_in "$1" "$WORK/background.px" $REEL_BOX)"; }
+
+# Waits (bounded) for the game to end, whatever its exit status, and keeps the status; kills it and fails if not.
+ends() {
+    local tries=100
+    while kill -0 "$game_pid" 2>/dev/null; do
+        tries=$((tries - 1))
+        if ((tries == 0)); then
+            kill -KILL "$game_pid"
+            wait "$game_pid" 2>/dev/null
+            return 1
+        fi
+        sleep 0.1
+    done
+    wait "$game_pid"
+    end_status=$?
+}
+
+# Only what this script started: the game by its pid, the small disk it mounted, then its own display.
+cleanup() {
+    kill_ours "$game_pid"
+    if [[ -n $small_disk ]]; then
+        umount "$small_disk" 2>/dev/null
+        rmdir "$small_disk" 2>/dev/null
+    fi
+    stop_display
+    cd / && rm -rf "$WORK"
+}
+
+# new_game NAME SCORE RECORD [VAR=VALUE...]: a game in $WORK/NAME from a save of SCORE and RECORD, its first frame
+# drawn. The save's bytes are kept in $WORK/NAME.old.
+new_game() {
+    local name=$1 score=$2 record=$3
+    shift 3
+    mkdir -p "$WORK/$name"
+    write_save "$WORK/$name/Plimzo.dat" "$score" "$record"
+    cp "$WORK/$name/Plimzo.dat" "$WORK/$name.old"
+    open_game "$WORK/$name" "$name" "$@"
+}
+
+# open_game DIR NAME [VAR=VALUE...]: the game in DIR as it is, its first frame drawn.
+open_game() {
+    local dir=$1 name=$2
+    shift 2
+    start_game "$dir" "$@" && shoot_until "$game_window" "$name" first_frame "$WORK/$name.px"
+}
+
+# A turn started and left spinning.
+spin() {
+    click_start "$game_window"
+    shoot_until "$game_window" "$1" spinning "$WORK/$1.px"
+}
+
+start_display 1024x768 || exit 1
+trap cleanup EXIT
+
+# A signal during a spin is a close like any other: the coin the turn took stays taken, the record stays as it was.
+# Background jobs of a script ignore SIGINT, so the game gets the default back, as it has when started from a terminal.
+for signal in TERM INT; do
+    name=spin_$signal
+    check "SIG$signal: the game starts from a save of 30 coins and a record of 40" \
+        new_game "$name" 30 40 --default-signal=INT
+    check "SIG$signal: a click on the start button sets the reels spinning" spin "$name.spun"
+    kill -"$signal" "$game_pid"
+    check "SIG$signal during a spin ends the program normally" await_exit "$game_pid"
+    check "SIG$signal during a spin stores 29 coins and the record of 40" save_exact "$WORK/$name/Plimzo.dat" 29 40
+    check "SIG$signal during a spin leaves no temporary save" no_leftover "$WORK/$name"
+done
+
+# A signal during a call's reveal: the coin for the call is spent and no coin of the payout has been counted yet.
+check "reveal: the game starts from a save of 30 coins and a record of 40" new_game reveal 30 40
+for i in 0 1 2; do click_button "$game_window" "$i"; done
+check "reveal: all three reels are held" shoot_until "$game_window" reveal.held all_buttons "$WORK/reveal.held.px" 0 224 0
+click_start "$game_window"
+check "reveal: the call slides the answer in" shoot_until "$game_window" reveal.sliding revealing "$WORK/reveal.sliding.px"
+kill -TERM "$game_pid"
+check "SIGTERM during the reveal ends the program normally" await_exit "$game_pid"
+check "SIGTERM during the reveal stores 29 coins and the record of 40" save_exact "$WORK/reveal/Plimzo.dat" 29 40
+check "SIGTERM during the reveal leaves no temporary save" no_leftover "$WORK/reveal"
+
+# The last coin lost: the game ends with a pause before the window closes, and stores a fresh stake of 20 coins with
+# the record, whether the pause is cut short by a signal or runs out.
+for ending in signal pause; do
+    name=broke_$ending
+    check "$ending: the game starts from a save of 0 coins and a record of 5" new_game "$name" 0 5
+    check "$ending: a click on the start button sets the reels spinning" spin "$name.spun"
+    for i in 0 1 2; do click_button "$game_window" "$i"; done
+    check "$ending: the lost turn hides the reel display and shows the background's frame" \
+        patiently shoot_until "$game_window" "$name.hidden" reels_hidden "$WORK/$name.hidden.px"
+    if [[ $ending == signal ]]; then
+        kill -TERM "$game_pid"
+        check "SIGTERM in the final pause ends the program normally" await_exit "$game_pid"
+    else
+        check "after the final pause the window closes by itself and the program ends normally" await_exit "$game_pid"
+    fi
+    check "$ending: the save holds a fresh stake of 20 and the record of 5" save_exact "$WORK/$name/Plimzo.dat" 20 5
+    check "$ending: no temporary save is left" no_leftover "$WORK/$name"
+done
+
+# A disk with no room and a directory that cannot be written: the save fails and the old one must survive as it was.
+# Needs a tmpfs of its own, so root and a working mount.
+if ((EUID != 0)); then
+    echo "skipped: the full disk and the read-only directory need root to mount a small tmpfs"
+elif ! small_disk=$(mktemp -d) || ! mount -t tmpfs -o size=64k plimzo-e2e "$small_disk" 2>/dev/null; then
+    echo "skipped: mounting a small tmpfs does not work here"
+    rmdir "$small_disk" 2>/dev/null
+    small_disk=
+else
+    # On it first with room to spare, so that the failures below are the disk's and not the file system's.
+    write_save "$small_disk/Plimzo.dat" 30 40
+    cp "$small_disk/Plimzo.dat" "$WORK/small.old"
+    check "small disk: a game starts there" open_game "$small_disk" small
+    check "small disk: a turn spins" spin small.spun
+    check "small disk: with room the close ends the program normally" close_game
+    check "small disk: with room the save holds 29 coins" save_exact "$small_disk/Plimzo.dat" 29 40
+
+    cp "$WORK/small.old" "$small_disk/Plimzo.dat"
+    check "full disk: a game starts there" open_game "$small_disk" full
+    check "full disk: a turn spins, so the game's save would differ from the old one" spin full.spun
+    dd if=/dev/zero of="$small_disk/filler" bs=4096 2>/dev/null
+    check "full disk: the disk is full, a write fails" eval '! printf x 2>/dev/null >>"$small_disk/filler"'
+    check "full disk: the close still ends the program normally" close_game
+    check "full disk: the old save is unchanged" cmp "$WORK/small.old" "$small_disk/Plimzo.dat"
+    check "full disk: no temporary save is left" no_leftover "$small_disk"
+    rm -f "$small_disk/filler"
+
+    mount -o remount,ro "$small_disk"
+    check "read-only: a game starts there" open_game "$small_disk" readonly
+    check "read-only: a turn spins" spin readonly.spun
+    check "read-only: the close ends the program normally" close_game
+    check "read-only: the old save is unchanged" cmp "$WORK/small.old" "$small_disk/Plimzo.dat"
+    check "read-only: no temporary save is left" no_leftover "$small_disk"
+    umount "$small_disk" && rmdir "$small_disk" && small_disk=
+fi
+
+# The X server going away in the middle of a spin: the program must end, and the save be the old one or the new one
+# whole. Last, since the display is gone afterwards.
+check "lost X: the game starts from a save of 30 coins and a record of 40" new_game lost 30 40
+check "lost X: a turn spins" spin lost.spun
+# display.sh starts this script's Xvfb first; once it is gone, only openbox is left for the clean-up to stop.
+kill "${_display_pids[0]}"
+wait "${_display_pids[0]}" 2>/dev/null
+_display_pids=("${_display_pids[@]:1}")
+check "lost X: the program ends" ends
+echo "     (it ended with status ${end_status:-none})"
+saved=$WORK/lost/Plimzo.dat
+check "lost X: the save is the old one untouched or the new one whole (29 coins)" \
+    eval 'cmp -s "$WORK/lost.old" "$saved" || save_exact "$saved" 29 40'
+check "lost X: no temporary save is left" no_leftover "$WORK/lost"
+if cmp -s "$WORK/lost.old" "$saved"; then echo "     (the old save was kept)"; else echo "     (the new save was written)"; fi
+
+finish

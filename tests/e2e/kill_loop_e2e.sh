@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# SIGKILL at random moments of the program's shut-down, run after run, never leaving a partial save behind.
+# After each kill the save must be the old file or the new line whole. A kill in the instant between naming the new
+# save and renaming it over the old one leaves that temporary file; it must hold a whole line, and the next start
+# must clear it away.
+# Usage: kill_loop_e2e.sh PATH_TO_PLIMZO   (RUNS=N in the environment for more than the default 100 runs)
+set -u
+plimzo=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+source "$here/display.sh"
+source "$here/shots.sh"
+source "$here/start_game.sh"
+
+runs=${RUNS:-100}
+WORK=$(mktemp -d)
+game=$WORK/game
+mkdir -p "$game"
+# A complete line whose check value does not match: the game starts from 1 coin and no record, so the line it stores
+# on closing differs from this one and every outcome can be told apart.
+printf ' 57  90  1 \r\n' >"$WORK/old"
+save_line 1 0 >"$WORK/new"
+pid=
+
+cleanup() {
+    kill_ours "$pid"
+    stop_display
+    cd / && rm -rf "$WORK"
+}
+
+# Polls (bounded) until the game's window is mapped, so that the window manager passes a close request on.
+await_window() {
+    local tries=1000
+    until window=$(xdotool search --onlyvisible --pid "$pid" --name '^Plimzo$' 2>/dev/null | head -n1) && [[ -n $window ]]; do
+        tries=$((tries - 1))
+        ((tries > 0)) && kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.02
+    done
+}
+
+# The delay before the kill is 0 to 30 ms, skewed towards the start (30 ms times the cube of a uniform number):
+# the save itself is written within a millisecond or so of the request, and the rest of the time the program spends
+# taking its window and the sanitizers down. A third of the runs fall in that first millisecond.
+# read -t on a pipe nobody writes to waits without starting a process, to the microsecond.
+exec {sleeper}<> <(:)
+pause_us() { read -rt "$(printf '0.%06d' "$1")" -u "$sleeper"; }
+
+start_display 1024x768 || exit 1
+trap cleanup EXIT
+
+old=0 new=0 leftovers=0 bad=0 killed=0 ended=0
+for ((run = 1; run <= runs; run++)); do
+    bad_before=$bad
+    cp "$WORK/old" "$game/Plimzo.dat"
+    (cd "$game" && exec "$plimzo" 2>"$WORK/stderr") &
+    pid=$!
+    if ! await_window; then
+        echo "run $run: no window appeared"
+        bad=$((bad + 1))
+        kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        sed 's/^/    stderr: /' "$WORK/stderr"
+        continue
+    fi
+    # Half the runs close the window as the player does, half are a plain SIGTERM; both go through the same save.
+    if ((run % 2)); then wmctrl -i -c "$window"; else kill -TERM "$pid"; fi
+    pause_us $(((30000 * RANDOM * RANDOM * RANDOM) >> 45))
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    status=$?
+    pid=
+
+    # Killed, or ended by itself just before the kill; anything else is the program failing while it shuts down.
+    case $status in
+    137) killed=$((killed + 1)) ;;
+    0) ended=$((ended + 1)) ;;
+    *)
+        echo "run $run: the program ended with status $status"
+        bad=$((bad + 1))
+        ;;
+    esac
+    if cmp -s "$WORK/old" "$game/Plimzo.dat"; then
+        old=$((old + 1))
+    elif cmp -s "$WORK/new" "$game/Plimzo.dat"; then
+        new=$((new + 1))
+    else
+        echo "run $run: the save is neither the old file nor the new line:"
+        od -c "$game/Plimzo.dat" 2>&1 | sed 's/^/    /'
+        bad=$((bad + 1))
+    fi
+    if [[ -e $game/Plimzo.dat.tmp ]]; then
+        leftovers=$((leftovers + 1))
+        if ! cmp -s "$WORK/new" "$game/Plimzo.dat.tmp"; then
+            echo "run $run: a temporary save that is not the whole new line was left behind:"
+            od -c "$game/Plimzo.dat.tmp" | sed 's/^/    /'
+            bad=$((bad + 1))
+        fi
+    fi
+    ((bad == bad_before)) || sed 's/^/    stderr: /' "$WORK/stderr"
+done
+
+# The next start clears such a leftover away before it reads the save.
+cp "$WORK/old" "$game/Plimzo.dat"
+cp "$WORK/new" "$game/Plimzo.dat.tmp"
+(cd "$game" && exec "$plimzo" 2>"$WORK/stderr") &
+pid=$!
+await_window
+check "the next start clears away a temporary save left behind" test ! -e "$game/Plimzo.dat.tmp"
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null
+pid=
+
+echo "$runs runs: $old kept the old save, $new stored the new one, $leftovers left a whole temporary save;" \
+    "$killed killed, $ended ended before the kill"
+check "every run left the old save or the new one whole" test "$bad" -eq 0
+finish
