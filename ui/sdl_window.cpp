@@ -84,6 +84,7 @@ const char* SdlWindow::open() {
     // Present through the plain window surface. Left to itself, SDL here goes through a software OpenGL
     // renderer: several times the memory and a slower first frame, for a 152 x 166 picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    watchWindowSystemErrors();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return "SDL_Init";
     // With no display at all SDL falls back to drawing nowhere; a player would wait for a window that never
     // comes. Those drivers are only for whoever asks for them by name.
