@@ -2,22 +2,10 @@
 # Never losing the player's coins: signals, a lost X server, a full disk and a read-only directory.
 # Each fault must leave a complete save, the new one or the old one, and no temporary file.
 # Usage: faults_e2e.sh PATH_TO_PLIMZO
-set -u
-plimzo=$(realpath "$1")
-here=$(dirname "$(realpath "$0")")
-source "$here/display.sh"
-source "$here/shots.sh"
-source "$here/form.sh"
-source "$here/start_game.sh"
-
-SHOTS=${E2E_SHOTS:-/tmp/e2e-shots}
-WORK=$(mktemp -d)
-mkdir -p "$SHOTS"
-table "$here/../../assets/background.bmp" "$WORK/background.px"
+source "$(dirname "$(realpath "$0")")/prelude.sh" "$1"
 game_pid=
 small_disk=
 
-first_frame() { all_colour "$1" $REEL_INSIDE 64 64 64; }
 # A turn is running once the start button greys out and the reels have been drawn over the dark grey.
 spinning() { start_disabled "$1" && (($(count_colour "$1" $REEL_INSIDE 64 64 64) < 111 * 63)); }
 # The reveal is running while the three buttons still show the holds and cells cover the lower half.

@@ -4,15 +4,9 @@
 # save and renaming it over the old one leaves that temporary file; it must hold a whole line, and the next start
 # must clear it away.
 # Usage: kill_loop_e2e.sh PATH_TO_PLIMZO   (RUNS=N in the environment for more than the default 100 runs)
-set -u
-plimzo=$(realpath "$1")
-here=$(dirname "$(realpath "$0")")
-source "$here/display.sh"
-source "$here/shots.sh"
-source "$here/start_game.sh"
+source "$(dirname "$(realpath "$0")")/prelude.sh" "$1"
 
 runs=${RUNS:-100}
-WORK=$(mktemp -d)
 game=$WORK/game
 mkdir -p "$game"
 # A complete line whose check value does not match: the game starts from 1 coin and no record, so the line it stores

@@ -2,20 +2,8 @@
 # The enlarged window: every game pixel an exact block, clicks mapped back to game pixels, and the factor chosen
 # from the screen or forced through PLIMZO_SCALE.
 # Usage: scaled_e2e.sh PATH_TO_PLIMZO
-set -u
-plimzo=$(realpath "$1")
-here=$(dirname "$(realpath "$0")")
-source "$here/display.sh"
-source "$here/shots.sh"
-source "$here/form.sh"
-source "$here/start_game.sh"
+source "$(dirname "$(realpath "$0")")/prelude.sh" "$1"
 
-SHOTS=${E2E_SHOTS:-/tmp/e2e-shots}
-WORK=$(mktemp -d)
-mkdir -p "$SHOTS"
-table "$here/../../assets/background.bmp" "$WORK/background.px"
-
-first_frame() { all_colour "$1" $REEL_INSIDE 64 64 64; }
 first_frame_at_3() { all_colour "$1" 51 123 333 189 64 64 64; }
 
 start_display 1024x768 || exit 1

@@ -3,20 +3,8 @@
 # SIGTERM ending the program with the coins stored, and a turn and a call played with the mouse whose coins the
 # counters show and the save keeps.
 # Usage: turn_e2e.sh PATH_TO_PLIMZO
-set -u
-plimzo=$(realpath "$1")
-here=$(dirname "$(realpath "$0")")
-source "$here/display.sh"
-source "$here/shots.sh"
-source "$here/form.sh"
-source "$here/start_game.sh"
+source "$(dirname "$(realpath "$0")")/prelude.sh" "$1"
 
-SHOTS=${E2E_SHOTS:-/tmp/e2e-shots}
-WORK=$(mktemp -d)
-mkdir -p "$SHOTS"
-table "$here/../../assets/background.bmp" "$WORK/background.px"
-
-first_frame() { all_colour "$1" $REEL_INSIDE 64 64 64; }
 sunken() { all_colour "$1" 128 8 17 1 0 0 0 && all_colour "$1" 128 8 1 17 0 0 0; }
 reels_drawn() { (($(count_colour "$1" $REEL_INSIDE 64 64 64) < 111 * 63)); }
 score_ink() { awk '$1 >= 72 && $1 < 121 && $2 >= 16 && $2 < 33 && $3 == 0 && $4 == 0 && $5 == 0 { print $1, $2 }' "$1"; }

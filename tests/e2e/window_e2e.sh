@@ -1,17 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X window: how it looks at start, a stop/hold click, and closing it saves the coins.
 # Usage: window_e2e.sh PATH_TO_PLIMZO
-set -u
-plimzo=$(realpath "$1")
-here=$(dirname "$(realpath "$0")")
-source "$here/display.sh"
-source "$here/shots.sh"
-source "$here/form.sh"
-
-SHOTS=${E2E_SHOTS:-/tmp/e2e-shots}
-WORK=$(mktemp -d)
-mkdir -p "$SHOTS"
-table "$here/../../assets/background.bmp" "$WORK/background.px"
+source "$(dirname "$(realpath "$0")")/prelude.sh" "$1"
 
 start_display 1024x768 || exit 1
 cd "$WORK"
