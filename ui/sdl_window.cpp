@@ -4,7 +4,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
-#include <future>
 #include <cstdlib>
 #include <string>
 
@@ -71,12 +70,8 @@ struct SdlWindow::Screen {
 };
 
 SdlWindow::SdlWindow() {
-    // Finding and opening the fonts takes several milliseconds of fontconfig's time; it runs while SDL opens
-    // the window, and is joined before anything can end the program.
-    auto painter = std::async(std::launch::async, [] { return std::make_unique<FormPainter>(); });
-    const char* failure = open();
-    painter_ = painter.get();
-    if (failure) cannotOpen(failure);
+    if (const char* failure = open()) cannotOpen(failure);
+    painter_ = std::make_unique<FormPainter>();
 }
 
 // Opens SDL and the hidden window with its framebuffers; the SDL call that failed, or nothing.

@@ -49,6 +49,9 @@ for ((run = 1; run <= runs; run++)); do
     pid=$!
     if ! await_window; then
         echo "run $run: no window appeared"
+        # Where it is stuck, if it is still there: the only evidence of a hang at start-up.
+        kill -0 "$pid" 2>/dev/null && command -v gdb >/dev/null &&
+            timeout 60 gdb -batch -p "$pid" -ex "thread apply all bt" 2>&1 | grep -E '^(#|Thread)' | sed 's/^/    /'
         bad=$((bad + 1))
         kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
@@ -98,7 +101,8 @@ cp "$WORK/new" "$game/Plimzo.dat.tmp"
 (cd "$game" && exec "$plimzo" 2>"$WORK/stderr") &
 pid=$!
 await_window
-check "the next start clears away a temporary save left behind" test ! -e "$game/Plimzo.dat.tmp"
+check "the next start clears away a temporary save left behind" test ! -e "$game/Plimzo.dat.tmp" ||
+    sed 's/^/    stderr: /' "$WORK/stderr"
 kill -TERM "$pid"
 wait "$pid" 2>/dev/null
 pid=
