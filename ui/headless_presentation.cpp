@@ -19,16 +19,7 @@ void HeadlessPresentation::record(PresentationCall::Kind kind, std::vector<std::
 
 void HeadlessPresentation::DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w,
                                       std::int16_t h, std::int16_t sx, std::int16_t sy) {
-    if (sx < 0 || sy < 0 || w <= 0 || h <= 0 || sx + w > sheet.width || sy + h > sheet.height)
-        throw std::out_of_range("a sprite copy reaches outside the sheet");
-    Picture& target = surface == Surface::Form1 ? form1 : picture2;
-    // Clip the destination once, then copy whole rows.
-    const int left = std::max(0, -x), right = std::min<int>(w, target.width - x);
-    const int top = std::max(0, -y), bottom = std::min<int>(h, target.height - y);
-    for (int row = top; row < bottom; ++row) {
-        const auto from = sheet.pixels.begin() + (sy + row) * sheet.width + sx;
-        std::copy(from + left, from + right, target.pixels.begin() + (y + row) * target.width + x + left);
-    }
+    copySprite(sheet, surface == Surface::Form1 ? form1 : picture2, x, y, w, h, sx, sy);
 }
 
 void HeadlessPresentation::DrawReel(std::int16_t reel, std::int16_t p) {

@@ -1,6 +1,9 @@
 // The reel, cell and lamp drawings, each a single copy out of the sprite sheet.
 #include "presentation.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace {
 
 constexpr std::int16_t kStripRows = 320;
@@ -28,4 +31,16 @@ void Presentation::DrawCell(std::int16_t reel, std::int16_t y, std::int16_t p, s
 void Presentation::DrawLamp(std::int16_t group, std::int16_t slot, std::int16_t lamp) {
     DrawSprite(Surface::Form1, static_cast<std::int16_t>(16 + 64 * group + 18 * slot), 140, 16, 16,
                static_cast<std::int16_t>(16 * lamp), kLampRow);
+}
+
+void copySprite(const Picture& sheet, Picture& target, int x, int y, int w, int h, int sx, int sy) {
+    if (sx < 0 || sy < 0 || w <= 0 || h <= 0 || sx + w > sheet.width || sy + h > sheet.height)
+        throw std::out_of_range("a sprite copy reaches outside the sheet");
+    // Clip the destination once, then copy whole rows.
+    const int left = std::max(0, -x), right = std::min(w, target.width - x);
+    const int top = std::max(0, -y), bottom = std::min(h, target.height - y);
+    for (int row = top; row < bottom; ++row) {
+        const auto from = sheet.pixels.begin() + (sy + row) * sheet.width + sx;
+        std::copy(from + left, from + right, target.pixels.begin() + (y + row) * target.width + x + left);
+    }
 }

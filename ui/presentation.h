@@ -30,6 +30,11 @@ protected:
     ~FormEvents() = default;
 };
 
+// The plain copy both implementations carry DrawSprite out with, onto their retained image of the surface:
+// a rectangle reaching outside the sheet is a fault in the caller (std::out_of_range); destination pixels outside
+// the target are dropped.
+void copySprite(const Picture& sheet, Picture& target, int x, int y, int w, int h, int sx, int sy);
+
 // Everything the rules show is a plain copy from the sprite sheet or a property of a control.
 // Exactly two implementations: the SDL window and the headless one the tests play on.
 class Presentation {

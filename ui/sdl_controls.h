@@ -44,7 +44,3 @@ struct FormState {
 
     FormState();  // as a newly created window shows it
 };
-
-// Copies a rectangle of the sprite sheet onto a retained image, exactly as the headless window does: a rectangle
-// reaching outside the sheet is a fault in the caller (std::out_of_range), destination pixels outside are dropped.
-void copySprite(const Picture& sheet, Picture& target, int x, int y, int w, int h, int sx, int sy);
