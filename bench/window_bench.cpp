@@ -83,7 +83,7 @@ BENCHMARK(SpinFrameDrawOnly)->UseRealTime()->Unit(benchmark::kMicrosecond);
 void PaintFrame(benchmark::State& state) {
     const FormPainter painter;
     const FormState form;
-    SDL_Surface* framebuffer = SDL_CreateRGBSurfaceWithFormat(0, kForm1Width, kForm1Height, 32, SDL_PIXELFORMAT_RGB888);
+    const SurfacePtr framebuffer = newFrameSurface(kForm1Width, kForm1Height);
     if (!framebuffer) {
         state.SkipWithError("no framebuffer");
         return;
@@ -92,7 +92,6 @@ void PaintFrame(benchmark::State& state) {
         painter.paint(form, *framebuffer);
         benchmark::DoNotOptimize(framebuffer->pixels);
     }
-    SDL_FreeSurface(framebuffer);
 }
 BENCHMARK(PaintFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -101,17 +100,16 @@ void PutFrameOnScreen(benchmark::State& state) {
     // The game's window is the only one SDL has made here, so it has the first id.
     SDL_Window* window = SDL_GetWindowFromID(1);
     SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
-    SDL_Surface* framebuffer = SDL_CreateRGBSurfaceWithFormat(0, kForm1Width, kForm1Height, 32, SDL_PIXELFORMAT_RGB888);
+    const SurfacePtr framebuffer = newFrameSurface(kForm1Width, kForm1Height);
     if (!target || !framebuffer) {
         state.SkipWithError("no window surface");
         return;
     }
-    SDL_FillRect(framebuffer, nullptr, SDL_MapRGB(framebuffer->format, 64, 64, 64));
+    SDL_FillRect(framebuffer.get(), nullptr, SDL_MapRGB(framebuffer->format, 64, 64, 64));
     for (auto _ : state) {
-        SDL_BlitSurface(framebuffer, nullptr, target, nullptr);
+        SDL_BlitSurface(framebuffer.get(), nullptr, target, nullptr);
         SDL_UpdateWindowSurface(window);
     }
-    SDL_FreeSurface(framebuffer);
 }
 BENCHMARK(PutFrameOnScreen)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

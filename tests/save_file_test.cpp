@@ -6,21 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 
+#include "file_bytes.h"
 #include "fixtures.h"
 #include "game/save_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string fileBytes(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 void writeBytes(const char* path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

@@ -1,7 +1,5 @@
 // Whole turns played frame by frame on the headless window: lamps, calls, reveals, running out, closing.
-#include <fstream>
-#include <sstream>
-
+#include "file_bytes.h"
 #include "fixtures.h"
 #include "game/save_file.h"
 #include "game/scoring.h"
@@ -37,12 +35,7 @@ protected:
         return found;
     }
 
-    std::string saved() const {
-        std::ifstream in(kSaveFileName, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    std::string saved() const { return fileBytes(kSaveFileName); }
 
     Picture background{kForm1Width, kForm1Height, {1, 2, 0}};
     Picture sheet = coordinateSheet();

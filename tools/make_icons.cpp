@@ -35,6 +35,7 @@ void putChunk(Bytes& png, const char* type, const Bytes& body) {
 }
 
 // A zlib stream of stored (uncompressed) blocks: icons are small, and this needs no compression library.
+// Every icon has rows, so there is always at least one block.
 Bytes storedZlib(const Bytes& raw) {
     Bytes out{0x78, 0x01};
     std::uint32_t a = 1, b = 0;
@@ -42,15 +43,14 @@ Bytes storedZlib(const Bytes& raw) {
         a = (a + byte) % 65521;
         b = (b + a) % 65521;
     }
-    for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+    for (std::size_t at = 0; at < raw.size(); at += 65535) {
         const std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
-        out.push_back(at + length >= raw.size() ? 1 : 0);
+        out.push_back(at + length == raw.size() ? 1 : 0);  // the last block says so
         const auto len = static_cast<std::uint16_t>(length);
         out.insert(out.end(), {static_cast<std::uint8_t>(len), static_cast<std::uint8_t>(len >> 8),
                                static_cast<std::uint8_t>(~len), static_cast<std::uint8_t>(~len >> 8)});
         out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
                    raw.begin() + static_cast<std::ptrdiff_t>(at + length));
-        if (raw.empty()) break;
     }
     putBigEndian(out, (b << 16) | a);
     return out;

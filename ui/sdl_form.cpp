@@ -19,11 +19,6 @@ constexpr int kCounterPoints = 12;
 constexpr int kCaptionPoints = 9;
 constexpr unsigned kDotsPerInch = 96;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 std::uint32_t pixelOf(const SDL_Surface& target, Colour c) { return SDL_MapRGB(target.format, c.r, c.g, c.b); }
 
 // Row by row: SDL_FillRect's streaming stores are slow on rows this short.
@@ -48,26 +43,12 @@ void frame(SDL_Surface& target, const Box& box, Colour topLeft, Colour bottomRig
 
 Box inset(const Box& box, int by) { return {box.x + by, box.y + by, box.w - 2 * by, box.h - 2 * by}; }
 
-// A picture's pixels are packed R, G, B bytes, so one conversion copies it whole.
-static_assert(sizeof(Colour) == 3);
-void copyPicture(const Picture& picture, SDL_Surface& target, int left, int top) {
-    auto* at = static_cast<std::uint8_t*>(target.pixels) + top * target.pitch + left * 4;
-    SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGB24, picture.pixels.data(), picture.width * 3,
-                      target.format->format, at, target.pitch);
-}
-
 TTF_Font* openFont(const char* family, int points, int style) {
     const auto file = findFontFile(family);
     if (!file) return nullptr;
     TTF_Font* font = TTF_OpenFontDPI(file->c_str(), points, kDotsPerInch, kDotsPerInch);
     if (font) TTF_SetFontStyle(font, style);
     return font;
-}
-
-// Unsmoothed, so that every pixel of a letter is either the ink or the background showing through.
-SurfacePtr renderText(TTF_Font* font, const std::string& text, Colour colour) {
-    if (!font || text.empty()) return nullptr;
-    return SurfacePtr(TTF_RenderUTF8_Solid(font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
 }
 
 // Blits text with its top-left corner at (x, y), drawing nothing outside the clip box.
@@ -81,6 +62,18 @@ void blitText(SDL_Surface* text, int x, int y, const Box& clip, SDL_Surface& tar
 }
 
 }  // namespace
+
+SurfacePtr newFrameSurface(int w, int h) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+}
+
+// A picture's pixels are packed R, G, B bytes, so one conversion copies it whole.
+static_assert(sizeof(Colour) == 3);
+void copyPicture(const Picture& picture, SDL_Surface& target, int left, int top) {
+    auto* at = static_cast<std::uint8_t*>(target.pixels) + top * target.pitch + left * 4;
+    SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGB24, picture.pixels.data(), picture.width * 3,
+                      target.format->format, at, target.pitch);
+}
 
 FormPainter::FormPainter() {
     ttfReady_ = TTF_Init() == 0;
@@ -98,8 +91,8 @@ FormPainter::~FormPainter() {
 void FormPainter::paint(const FormState& state, SDL_Surface& framebuffer) const {
     copyPicture(state.form1, framebuffer, 0, 0);
 
-    paintCounter(state.record, kRecordBox, framebuffer);
-    paintCounter(state.score, kScoreBox, framebuffer);
+    paintCounter(record_, state.record, kRecordBox, framebuffer);
+    paintCounter(score_, state.score, kScoreBox, framebuffer);
     for (std::size_t i = 0; i < kButtonBoxes.size(); ++i) {
         fill(framebuffer, kButtonBoxes[i], kBlack);
         fill(framebuffer, inset(kButtonBoxes[i], 1), state.buttons[i]);
@@ -111,10 +104,23 @@ void FormPainter::paint(const FormState& state, SDL_Surface& framebuffer) const 
     }
 }
 
+// Unsmoothed, so that every pixel of a letter is either the ink or the background showing through.
+SDL_Surface* FormPainter::render(RenderedText& place, TTF_Font* font, const std::string& text,
+                                       Colour colour) const {
+    if (!font || text.empty()) return nullptr;
+    if (!place.ink || place.text != text || place.colour != colour) {
+        place.ink.reset(TTF_RenderUTF8_Solid(font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
+        place.text = text;
+        place.colour = colour;
+    }
+    return place.ink.get();
+}
+
 // A counter is a borderless, transparent label: black text flush with its top right corner.
-void FormPainter::paintCounter(const std::string& text, const Box& box, SDL_Surface& framebuffer) const {
-    const SurfacePtr ink = renderText(counterFont_, text, kBlack);
-    if (ink) blitText(ink.get(), box.x + box.w - ink->w, box.y, box, framebuffer);
+void FormPainter::paintCounter(RenderedText& place, const std::string& text, const Box& box,
+                               SDL_Surface& framebuffer) const {
+    SDL_Surface* ink = render(place, counterFont_, text, kBlack);
+    if (ink) blitText(ink, box.x + box.w - ink->w, box.y, box, framebuffer);
 }
 
 // The start button is an ordinary push button with a pale yellow face: raised, or pressed in while held,
@@ -132,13 +138,12 @@ void FormPainter::paintStartButton(const FormState& state, SDL_Surface& framebuf
     }
 
     const Box inside = inset(box, 2);
-    const SurfacePtr ink = renderText(captionFont_, kStartCaption, state.startEnabled ? kBlack : kShadow);
+    SDL_Surface* ink = render(caption_, captionFont_, kStartCaption, state.startEnabled ? kBlack : kShadow);
     if (!ink) return;
     const int push = sunken ? 1 : 0;
     const int x = box.x + (box.w - ink->w) / 2 + push, y = box.y + (box.h - ink->h) / 2 + push;
     if (!state.startEnabled) {
-        const SurfacePtr etch = renderText(captionFont_, kStartCaption, kWhite);
-        blitText(etch.get(), x + 1, y + 1, inside, framebuffer);
+        blitText(render(etch_, captionFont_, kStartCaption, kWhite), x + 1, y + 1, inside, framebuffer);
     }
-    blitText(ink.get(), x, y, inside, framebuffer);
+    blitText(ink, x, y, inside, framebuffer);
 }

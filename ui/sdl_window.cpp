@@ -14,11 +14,6 @@
 
 namespace {
 
-// The one pixel format of our own surfaces: 32 bits, so that enlarging is a plain copy of words.
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGB888;
-
-SDL_Surface* newSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat); }
-
 // Without a display there is no game to play; say why rather than fail silently.
 [[noreturn]] void cannotOpen(const char* what) {
     std::fprintf(stderr, "Plimzo: cannot open the window (%s: %s)\n", what, SDL_GetError());
@@ -28,17 +23,10 @@ SDL_Surface* newSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0,
 
 void setIcon(SDL_Window* window) {
     const Picture& icon = windowIcon();
-    SDL_Surface* surface = newSurface(icon.width, icon.height);
+    const SurfacePtr surface = newFrameSurface(icon.width, icon.height);
     if (!surface) return;  // a window without its icon is still the game
-    for (int y = 0; y < icon.height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < icon.width; ++x) {
-            const Colour c = icon.at(x, y);
-            row[x] = SDL_MapRGB(surface->format, c.r, c.g, c.b);
-        }
-    }
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
+    copyPicture(icon, *surface, 0, 0);
+    SDL_SetWindowIcon(window, surface.get());
 }
 
 // SDL's drivers that draw nowhere.
@@ -59,12 +47,10 @@ int chooseScale() {
 
 struct SdlWindow::Screen {
     SDL_Window* window = nullptr;
-    SDL_Surface* framebuffer = nullptr;  // the client area at the game's own size
-    SDL_Surface* enlarged = nullptr;     // the framebuffer at the window's scale; none at scale 1
+    SurfacePtr framebuffer;  // the client area at the game's own size
+    SurfacePtr enlarged;     // the framebuffer at the window's scale; none at scale 1
 
     ~Screen() {
-        if (enlarged) SDL_FreeSurface(enlarged);
-        if (framebuffer) SDL_FreeSurface(framebuffer);
         if (window) SDL_DestroyWindow(window);
     }
 };
@@ -100,8 +86,8 @@ const char* SdlWindow::open() {
     }
     setIcon(screen_->window);
 
-    screen_->framebuffer = newSurface(kForm1Width, kForm1Height);
-    if (scale_ > 1) screen_->enlarged = newSurface(kForm1Width * scale_, kForm1Height * scale_);
+    screen_->framebuffer = newFrameSurface(kForm1Width, kForm1Height);
+    if (scale_ > 1) screen_->enlarged = newFrameSurface(kForm1Width * scale_, kForm1Height * scale_);
     if (!screen_->framebuffer || (scale_ > 1 && !screen_->enlarged)) {
         screen_.reset();
         return "SDL_CreateRGBSurfaceWithFormat";
@@ -162,10 +148,10 @@ void SdlWindow::presentIfDirty() {
     SDL_Surface* target = SDL_GetWindowSurface(screen_->window);
     if (!target) return;  // stays dirty: the next event tries again
     painter_->paint(form_, *screen_->framebuffer);
-    SDL_Surface* frame = screen_->framebuffer;
+    SDL_Surface* frame = screen_->framebuffer.get();
     if (scale_ > 1) {
         enlarge(*screen_->framebuffer, *screen_->enlarged, scale_);
-        frame = screen_->enlarged;
+        frame = screen_->enlarged.get();
     }
     SDL_BlitSurface(frame, nullptr, target, nullptr);
     SDL_UpdateWindowSurface(screen_->window);

@@ -27,9 +27,6 @@ public:
     // program by throwing; that passes straight through, and the destructor closes the window on the way out.
     void run(FormEvents& events);
 
-    // The whole-number enlargement the window is shown at (1 for the game's own size).
-    int scale() const { return scale_; }
-
     void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
                     std::int16_t sy) override;
     void ShowCounters(std::int16_t record, std::int16_t score) override;

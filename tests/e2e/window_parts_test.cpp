@@ -13,15 +13,6 @@
 
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-SurfacePtr newSurface(int w, int h) {
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
-}
-
 Uint32& pixel(SDL_Surface& s, int x, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch)[x];
 }
@@ -68,10 +59,10 @@ TEST(ScaleFactor, WindowPointsMapToGamePixelsByFloorDivision) {
 
 TEST(ScaleFactor, EnlargingMakesEverySourcePixelAnExactBlock) {
     for (int scale : {1, 2, 3, 5}) {
-        const SurfacePtr source = newSurface(5, 4);
+        const SurfacePtr source = newFrameSurface(5, 4);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 5; ++x) pixel(*source, x, y) = static_cast<Uint32>(0x10000 * x + 0x100 * y + 7);
-        const SurfacePtr target = newSurface(5 * scale, 4 * scale);
+        const SurfacePtr target = newFrameSurface(5 * scale, 4 * scale);
         enlarge(*source, *target, scale);
         for (int y = 0; y < 4 * scale; ++y)
             for (int x = 0; x < 5 * scale; ++x)
@@ -111,7 +102,7 @@ class Composition : public ::testing::Test {
 protected:
     FormPainter painter;
     FormState state;
-    SurfacePtr frame = newSurface(kForm1Width, kForm1Height);
+    SurfacePtr frame = newFrameSurface(kForm1Width, kForm1Height);
 };
 
 TEST_F(Composition, ANewWindowShowsGreyReelsInABlackFrameAndDarkRedButtons) {

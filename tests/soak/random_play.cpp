@@ -2,11 +2,10 @@
 #include "random_play.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
+#include "file_bytes.h"
 #include "game/save_file.h"
 #include "game/scoring.h"
 #include "game/state.h"
@@ -33,13 +32,6 @@ struct Session {
     SeededRandom random;
     Game game{screen, random};
 };
-
-std::string savedText() {
-    std::ifstream in(kSaveFileName, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 class Soak {
 public:
@@ -186,7 +178,7 @@ private:
                                           [](const PresentationCall& c) { return c.kind == PresentationCall::Kind::HideReels; });
         (gameOver ? report_.gamesEnded : report_.closes) += 1;
         if (gameOver) expect(s.SCORE == 20, "the game ended without a fresh stake");
-        expect(savedText() == formatSaveLine(s.SCORE, s.RECORD), "the save differs from the values at the end");
+        expect(fileBytes(kSaveFileName) == formatSaveLine(s.SCORE, s.RECORD), "the save differs from the values at the end");
         return false;
     }
 
