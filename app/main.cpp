@@ -1,13 +1,15 @@
 // Plimzo: opens the game window and runs it until the window is unloaded.
+#include "game/game.h"
 #include "game/puzzle.h"
-#include "game/state.h"
-#include "ui/sdl_window.h"
+#include "platform/posix/save_file_store.h"
+#include "ui/sdl/window.h"
 
 int main() {
     try {
         SdlWindow window;
         ClockRandom random;
-        Game game(window, random);
+        SaveFileStore saves;
+        Game game(window, random, saves);
         window.run(game);
     } catch (const ProgramEnd&) {
         // Form_Unload has stored the coins; the window was shut down on the way out.

@@ -3,7 +3,7 @@
 
 #include "game/save_file.h"
 #include "game/scoring.h"
-#include "ui/headless_presentation.h"
+#include "ui/headless/headless_presentation.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "soak/random_play.h"
+#include "testing/random_play.h"
 
 int main(int argc, char** argv) {
     const long turns = argc > 1 ? std::atol(argv[1]) : 1000000;

@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "game/puzzle.h"
-#include "game/state.h"
-#include "ui/sdl_window.h"
+#include "game/game.h"
+#include "platform/posix/save_file_store.h"
+#include "ui/sdl/window.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ public:
         inner_.DrawLamp(group, slot, lamp);
     }
     void ShowCounters(std::int16_t record, std::int16_t score) override { inner_.ShowCounters(record, score); }
-    void SetButtonColour(std::int16_t i, Colour colour) override { inner_.SetButtonColour(i, colour); }
+    void SetButtonColour(std::int16_t i, ButtonColour colour) override { inner_.SetButtonColour(i, colour); }
     void EnableStart(bool on) override { inner_.EnableStart(on); }
     void HideReels() override { inner_.HideReels(); }
     void CloseWindow() override { inner_.CloseWindow(); }
@@ -94,7 +95,8 @@ int main() {
         SdlWindow window;
         TimedWindow timed(window, busy, frames ? std::atol(frames) : 0);
         ClockRandom random;
-        Game game(timed, random);
+        SaveFileStore saves;
+        Game game(timed, random, saves);
         try {
             window.run(game);
         } catch (const ProgramEnd&) {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "ui/sdl_form.h"
-#include "ui/sdl_window.h"
+#include "ui/sdl/painter.h"
+#include "ui/sdl/window.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ private:
         event.button.button = SDL_BUTTON_LEFT;
         event.button.state = pressed;
         event.button.clicks = 1;
-        event.button.x = kStartBox.x + kStartBox.w / 2;
-        event.button.y = kStartBox.y + kStartBox.h / 2;
+        event.button.x = layout::kStartButton.x + layout::kStartButton.w / 2;
+        event.button.y = layout::kStartButton.y + layout::kStartButton.h / 2;
         SDL_PushEvent(&event);
     }
     // The window manager maps and exposes the window in its own time; let that finish before anything is timed.
@@ -83,7 +83,7 @@ BENCHMARK(SpinFrameDrawOnly)->UseRealTime()->Unit(benchmark::kMicrosecond);
 void PaintFrame(benchmark::State& state) {
     const FormPainter painter;
     const FormState form;
-    const SurfacePtr framebuffer = newFrameSurface(kForm1Width, kForm1Height);
+    const SurfacePtr framebuffer = newFrameSurface(layout::kFormWidth, layout::kFormHeight);
     if (!framebuffer) {
         state.SkipWithError("no framebuffer");
         return;
@@ -100,7 +100,7 @@ void PutFrameOnScreen(benchmark::State& state) {
     // The game's window is the only one SDL has made here, so it has the first id.
     SDL_Window* window = SDL_GetWindowFromID(1);
     SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
-    const SurfacePtr framebuffer = newFrameSurface(kForm1Width, kForm1Height);
+    const SurfacePtr framebuffer = newFrameSurface(layout::kFormWidth, layout::kFormHeight);
     if (!target || !framebuffer) {
         state.SkipWithError("no window surface");
         return;

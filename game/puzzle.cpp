@@ -4,9 +4,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "scoring.h"
+
 namespace {
 
-constexpr i16 kMagnifier = 112;
 constexpr i16 kRowTenPosition = 304;
 
 // A whole symbol on the pay line: positions -16, 16, ..., 240 (centre rows 0 to 8).
@@ -23,10 +24,10 @@ void MONDAI(Game& game) {
     for (i16 i = 0; i < 3; ++i) {
         s.ANSWER[i] = drawPosition(game.random);
         // The magnifier is an item, never an answer: that column's answer becomes row 10 instead.
-        if (s.ANSWER[i] == kMagnifier) s.ANSWER[i] = kRowTenPosition;
+        if (s.ANSWER[i] == kMagnifierPosition) s.ANSWER[i] = kRowTenPosition;
         s.REELPOS[i] = drawPosition(game.random);
-        s.REELSTATE[i] = FREE;
-        game.screen.SetButtonColour(i, DARK_RED);
+        s.REELSTATE[i] = ReelState::FREE;
+        game.screen.SetButtonColour(i, ButtonColour::DarkRed);
     }
     for (i16& base : s.BASESPEED) base = static_cast<i16>(roundHalfEven(4.0 * game.random.next()) + 10);
 }

@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "state.h"
+#include "game.h"
 
 // Rounds to the nearest whole number, an exact half to the even neighbour.
 i16 roundHalfEven(double value);

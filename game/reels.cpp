@@ -3,28 +3,27 @@
 
 namespace {
 
-constexpr i16 kStripLength = 320;
 constexpr i16 kLongestMove = 16;  // below the end of the strip no move is longer
 
 }  // namespace
 
-void Label1_Click(Game& game, i16 Index) {
-    GameState& s = game.state;
-    i16& reelState = s.REELSTATE[Index];
+void Game::Label1_Click(i16 Index) {
+    GameState& s = state;
+    ReelState& reelState = s.REELSTATE[Index];
     switch (reelState) {
-        case FREE:
-            game.screen.SetButtonColour(Index, GREEN);
-            reelState = HOLD;
+        case ReelState::FREE:
+            screen.SetButtonColour(Index, ButtonColour::Green);
+            reelState = ReelState::HOLD;
             break;
-        case HOLD:
-            game.screen.SetButtonColour(Index, DARK_RED);
-            reelState = FREE;
+        case ReelState::HOLD:
+            screen.SetButtonColour(Index, ButtonColour::DarkRed);
+            reelState = ReelState::FREE;
             break;
-        case SPIN:
-            game.screen.SetButtonColour(Index, RED);
+        case ReelState::SPIN:
+            screen.SetButtonColour(Index, ButtonColour::Red);
             // Never used for a move: the next frame's speed rule lowers it first.
             s.SPEED[Index] = static_cast<i16>(s.BASESPEED[Index] - 1);
-            reelState = STOP;
+            reelState = ReelState::STOP;
             break;
         default:  // a held reel cannot be released, nor a stop taken back, until the turn ends
             break;
@@ -34,11 +33,11 @@ void Label1_Click(Game& game, i16 Index) {
 i16 STARTSPIN(GameState& s) {
     i16 held = 0;
     for (std::size_t i = 0; i < 3; ++i) {
-        if (s.REELSTATE[i] == HOLD) {
-            s.REELSTATE[i] = HELD;
+        if (s.REELSTATE[i] == ReelState::HOLD) {
+            s.REELSTATE[i] = ReelState::HELD;
             ++held;
         } else {
-            s.REELSTATE[i] = SPIN;
+            s.REELSTATE[i] = ReelState::SPIN;
             s.SPEED[i] = s.BASESPEED[i];
         }
     }
@@ -63,8 +62,8 @@ bool STEPREEL(Game& game, i16 i) {
     game.screen.DrawReel(i, position);
 
     // The wrap comes one frame after the reel passed the end of the strip, and then adds the whole speed.
-    if (position >= kStripLength)
-        position = static_cast<i16>(position - kStripLength + speed);
+    if (position >= layout::kStripLength)
+        position = static_cast<i16>(position - layout::kStripLength + speed);
     else
         position = static_cast<i16>(position + (speed > kLongestMove ? kLongestMove : speed));
     return cameToRest;
@@ -73,11 +72,11 @@ bool STEPREEL(Game& game, i16 i) {
 void ENDSPIN(Game& game) {
     GameState& s = game.state;
     for (i16 i = 0; i < 3; ++i) {
-        if (s.REELSTATE[i] == HELD) {
-            s.REELSTATE[i] = HOLD;
+        if (s.REELSTATE[i] == ReelState::HELD) {
+            s.REELSTATE[i] = ReelState::HOLD;
         } else {
-            s.REELSTATE[i] = FREE;
-            game.screen.SetButtonColour(i, DARK_RED);
+            s.REELSTATE[i] = ReelState::FREE;
+            game.screen.SetButtonColour(i, ButtonColour::DarkRed);
         }
     }
 }

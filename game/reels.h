@@ -1,10 +1,10 @@
 // The reels' motion and their stop/hold buttons.
 #pragma once
 
-#include "state.h"
+#include "game.h"
 
-// A click on the stop/hold button under reel Index: toggles a hold between turns, asks a spinning reel to stop.
-void Label1_Click(Game& game, i16 Index);
+// Game::Label1_Click, a click on the stop/hold button under reel Index, is defined with them: it toggles a hold
+// between turns and asks a spinning reel to stop.
 
 // Starts a turn's spin: held reels become HELD, the others spin at their base speed. Returns the held count.
 i16 STARTSPIN(GameState& state);

@@ -2,14 +2,11 @@
 #include "reveal.h"
 
 #include "puzzle.h"
-#include "ui/frame_wait.h"
+#include "frame_wait.h"
 
 namespace {
 
-constexpr i16 kSlideWait = 50;
-constexpr i16 kBlinkWait = 200;
-constexpr i16 kCoinWait = 100;
-constexpr int kBlinks = 5;
+using namespace reveal;
 
 void drawRevealRow(Game& game, i16 y, const ReelArray& positions, const ReelArray& marks) {
     for (i16 i = 0; i < 3; ++i) game.screen.DrawCell(i, y, positions[i], marks[i]);
@@ -22,7 +19,7 @@ void REVEAL(Game& game, const SpinScore& score) {
     constexpr ReelArray plain{};
 
     // The reel cell rises a pixel a step from where the resting reel shows it; the answer rises two from below.
-    for (i16 n = 16; n >= 0; --n) {
+    for (i16 n = kSlideSteps - 1; n >= 0; --n) {
         for (i16 i = 0; i < 3; ++i) {
             game.screen.DrawCell(i, n, s.REELPOS[i], 0);
             game.screen.DrawCell(i, static_cast<i16>(2 * n + 32), s.ANSWER[i], 0);

@@ -1,14 +1,17 @@
-// The save file "Plimzo.dat": its check value, its one-line format, and reading and writing it safely.
+// The save line: its check value, the exact form the game writes, and the lenient rules it is read by.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+// The save's name: a file in the current directory on the desktop.
 inline constexpr const char* kSaveFileName = "Plimzo.dat";
+
+// SCORE, RECORD and the check value, as read.
+using SaveValues = std::array<std::int16_t, 3>;
 
 // The check value that guards SCORE and RECORD against casual editing.
 std::int16_t SAVECHECK(std::int16_t score, std::int16_t record);
@@ -16,20 +19,39 @@ std::int16_t SAVECHECK(std::int16_t score, std::int16_t record);
 // The exact line the game writes: each number as a sign character, its digits and one space; then CR LF.
 std::string formatSaveLine(std::int16_t score, std::int16_t record);
 
-// The first three values of a save file's text, or nothing when the text does not hold three 16-bit numbers.
-// Values are separated by runs of spaces, tabs, commas, CR and LF; whatever follows the third value is ignored.
-std::optional<std::array<std::int16_t, 3>> parseSaveValues(std::string_view text);
+// Reads three values from a stream of characters; next() gives the next one as 0-255, or -1 at the end.
+// Values are separated by runs of spaces, tabs, commas, CR and LF; whatever follows the third value is never asked
+// for, and a value running past 32768 stops the reading at once, so an endless stream cannot stall it.
+template <typename NextChar>
+std::optional<SaveValues> readSaveValues(NextChar next);
 
-// Reads the first three values of the named file. Anything but a readable regular file gives nothing;
-// reading stops as soon as the three values are known, so a huge or endless file cannot stall the start.
-std::optional<std::array<std::int16_t, 3>> readSaveValues(const char* path);
+// The same rules over a whole text.
+std::optional<SaveValues> parseSaveValues(std::string_view text);
 
-// Removes the temporary file that a save killed between naming it and putting it in place leaves behind.
-// It holds nothing the save file lacks that matters: the save it would have replaced is still complete.
-void discardUnfinishedSave(const char* path);
+namespace save_detail {
+constexpr bool isSeparator(int c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+}  // namespace save_detail
 
-// Writes the save line so that the named file is always either the old save or the complete new one:
-// the bytes go to a temporary file beside it, are flushed to the disk, and only then replace the old file.
-// On failure the temporary file is removed and false returned. The write step is replaceable for tests.
-using WriteStep = std::function<bool(int fd, std::string_view bytes)>;
-bool writeSaveFile(const char* path, std::int16_t score, std::int16_t record, const WriteStep& write = {});
+template <typename NextChar>
+std::optional<SaveValues> readSaveValues(NextChar next) {
+    using save_detail::isSeparator;
+    SaveValues values{};
+    int c = next();
+    for (std::int16_t& value : values) {
+        while (isSeparator(c)) c = next();
+        const bool negative = c == '-';
+        if (negative) c = next();
+        if (c < '0' || c > '9') return std::nullopt;
+        int magnitude = 0;
+        for (; c >= '0' && c <= '9'; c = next()) {
+            magnitude = magnitude * 10 + (c - '0');
+            if (magnitude > 32768) return std::nullopt;
+        }
+        if (c != -1 && !isSeparator(c)) return std::nullopt;
+        const int signedValue = negative ? -magnitude : magnitude;
+        if (signedValue > 32767) return std::nullopt;
+        value = static_cast<std::int16_t>(signedValue);
+        if (&value != &values.back()) c = next();
+    }
+    return values;
+}

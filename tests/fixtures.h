@@ -9,8 +9,9 @@
 #include <deque>
 #include <optional>
 
-#include "game/state.h"
-#include "ui/headless_presentation.h"
+#include "game/game.h"
+#include "platform/posix/save_file_store.h"
+#include "ui/headless/headless_presentation.h"
 
 // Hands out the values it was given, in order; once they run out, the last one again.
 class ScriptedRandom final : public RandomSource {
@@ -72,7 +73,8 @@ struct PlayedGame {
 
     HeadlessPresentation screen;
     ScriptedRandom random;
-    Game game{screen, random};
+    SaveFileStore saves;
+    Game game{screen, random, saves};
     GameState& s = game.state;
 };
 

@@ -1,15 +1,15 @@
 // The drawing operations as plain sheet copies with their clipping, and the frame wait's timing.
 #include "fixtures.h"
-#include "ui/frame_wait.h"
+#include "game/frame_wait.h"
 
 namespace {
 
-Picture plainBackground() { return Picture(kForm1Width, kForm1Height, {1, 2, 0}); }
+Picture plainBackground() { return Picture(layout::kFormWidth, layout::kFormHeight, {1, 2, 0}); }
 
 // Where each pixel of one reel window on Picture2 came from in the sheet (or -1 when never drawn).
 std::vector<int> windowSheetRows(const HeadlessPresentation& screen, int reel, int column) {
     std::vector<int> rows;
-    for (int y = 0; y < kPicture2Height; ++y) {
+    for (int y = 0; y < layout::kPicture2.h; ++y) {
         const auto source = sheetSource(screen.picture2.at(36 * reel + 3 + column, y));
         rows.push_back(source ? source->second : -1);
     }
@@ -18,7 +18,7 @@ std::vector<int> windowSheetRows(const HeadlessPresentation& screen, int reel, i
 
 std::vector<int> expectedRows(int firstSheetRow) {
     std::vector<int> rows;
-    for (int y = 0; y < kPicture2Height; ++y) rows.push_back(firstSheetRow + y);
+    for (int y = 0; y < layout::kPicture2.h; ++y) rows.push_back(firstSheetRow + y);
     return rows;
 }
 
@@ -38,7 +38,7 @@ TEST_F(Drawing, AReelWindowShowsItsStripRowsAndNeverItsSixtyFourthRow) {
     // Only columns 39 to 70 of Picture2 were touched.
     EXPECT_FALSE(sheetSource(screen.picture2.at(38, 10)));
     EXPECT_FALSE(sheetSource(screen.picture2.at(71, 10)));
-    EXPECT_EQ(screen.picture2.at(0, 0), kPicture2Ground);
+    EXPECT_EQ(screen.picture2.at(0, 0), layout::kPicture2Ground);
 }
 
 TEST_F(Drawing, ReelsSitAtTheirOwnColumns) {
@@ -87,10 +87,10 @@ TEST_F(Drawing, ControlsAreHeldAsPlainValues) {
     EXPECT_EQ(screen.label3, "-45");
     screen.ShowCounters(0, 0);
     EXPECT_EQ(screen.label3, "0");
-    screen.SetButtonColour(2, GREEN);
+    screen.SetButtonColour(2, ButtonColour::Green);
     screen.EnableStart(false);
     screen.HideReels();
-    EXPECT_EQ(screen.buttons, (std::array<Colour, 3>{DARK_RED, DARK_RED, GREEN}));
+    EXPECT_EQ(screen.buttons, (std::array<ButtonColour, 3>{ButtonColour::DarkRed, ButtonColour::DarkRed, ButtonColour::Green}));
     EXPECT_FALSE(screen.startEnabled);
     EXPECT_FALSE(screen.reelsVisible);
 }

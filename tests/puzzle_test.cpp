@@ -35,15 +35,15 @@ TEST(Mondai, TakesItsNineDrawsInAFixedOrder) {
 
 TEST(Mondai, ReleasesEveryHoldAndLeavesCoinsAndSpeedsAlone) {
     PlayedGame played;
-    played.s.REELSTATE = {HOLD, STOP, HELD};
+    played.s.REELSTATE = {ReelState::HOLD, ReelState::STOP, ReelState::HELD};
     played.s.SPEED = {3, 0, 7};
     played.s.SCORE = -4;
     played.s.RECORD = 99;
     played.s.FRAMEWAIT = 1;
-    for (i16 i = 0; i < 3; ++i) played.screen.SetButtonColour(i, GREEN);
+    for (i16 i = 0; i < 3; ++i) played.screen.SetButtonColour(i, ButtonColour::Green);
     MONDAI(played.game);
-    EXPECT_EQ(played.s.REELSTATE, (ReelArray{FREE, FREE, FREE}));
-    EXPECT_EQ(played.screen.buttons, (std::array<Colour, 3>{DARK_RED, DARK_RED, DARK_RED}));
+    EXPECT_EQ(played.s.REELSTATE, (ReelStates{ReelState::FREE, ReelState::FREE, ReelState::FREE}));
+    EXPECT_EQ(played.screen.buttons, (std::array<ButtonColour, 3>{ButtonColour::DarkRed, ButtonColour::DarkRed, ButtonColour::DarkRed}));
     EXPECT_EQ(played.s.FRAMEWAIT, 50);
     EXPECT_EQ(played.s.SPEED, (ReelArray{3, 0, 7}));
     EXPECT_EQ(played.s.SCORE, -4);

@@ -10,7 +10,7 @@ struct SingleReel {
     SingleReel(i16 base, i16 start) {
         played.s.BASESPEED = {base, 10, 10};
         played.s.REELPOS = {start, 16, 16};
-        played.s.REELSTATE = {FREE, HOLD, HOLD};
+        played.s.REELSTATE = {ReelState::FREE, ReelState::HOLD, ReelState::HOLD};
         STARTSPIN(played.s);
     }
 
@@ -20,7 +20,7 @@ struct SingleReel {
             const bool rested = STEPREEL(played.game, 0);
             drawn.push_back(played.screen.calls.back().args[1]);
             if (rested) return frame;
-            if (frame == clickAfterFrame) Label1_Click(played.game, 0);
+            if (frame == clickAfterFrame) played.game.Label1_Click(0);
         }
         return 0;
     }
@@ -37,7 +37,7 @@ TEST(ReelMotion, TheWorkedStopComesToRestOnTheTwentyNinthFrame) {
     EXPECT_EQ(reel.drawn, expected);
     EXPECT_EQ(reel.played.s.REELPOS[0], 176);
     EXPECT_EQ(reel.played.s.SPEED[0], 0);
-    EXPECT_EQ(reel.played.screen.buttons[0], RED);
+    EXPECT_EQ(reel.played.screen.buttons[0], ButtonColour::Red);
 }
 
 TEST(ReelMotion, TheWrapComesOneFrameLate) {
@@ -61,9 +61,9 @@ TEST(ReelMotion, RestsAtTheFirstAlignedPositionPastItsBrakingDistance) {
             PlayedGame played;
             played.s.BASESPEED = {base, 10, 10};
             played.s.REELPOS = {click, 16, 16};
-            played.s.REELSTATE = {SPIN, HELD, HELD};
+            played.s.REELSTATE = {ReelState::SPIN, ReelState::HELD, ReelState::HELD};
             played.s.SPEED = {base, 0, 0};
-            Label1_Click(played.game, 0);
+            played.game.Label1_Click(0);
 
             const int reach = click + (base - 1) * (base - 2) / 2;
             int rest = reach + ((16 - reach) % 32 + 32) % 32;
@@ -83,7 +83,7 @@ TEST(ReelMotion, EdgesOfTheStrip) {
         SingleReel reel(3, 16);
         reel.runUntilRest(0, 0);
         reel.played.s.SPEED[0] = 3;
-        Label1_Click(reel.played.game, 0);
+        reel.played.game.Label1_Click(0);
         reel.runUntilRest(0);
         EXPECT_EQ(reel.drawn.front(), 16);
         EXPECT_EQ(reel.drawn[1], 17);
@@ -93,7 +93,7 @@ TEST(ReelMotion, EdgesOfTheStrip) {
         SCOPED_TRACE("creeping past the end");
         SingleReel reel(3, 319);
         reel.played.s.SPEED[0] = 1;
-        reel.played.s.REELSTATE[0] = STOP;
+        reel.played.s.REELSTATE[0] = ReelState::STOP;
         reel.runUntilRest(0);
         EXPECT_EQ((std::vector<i16>(reel.drawn.begin(), reel.drawn.begin() + 3)), (std::vector<i16>{319, 320, 1}));
         EXPECT_EQ(reel.played.s.REELPOS[0], 16);
@@ -108,25 +108,25 @@ TEST(ReelMotion, EdgesOfTheStrip) {
 
 TEST(StopHoldButtons, FollowTheReelStateMachine) {
     struct Case {
-        i16 from, to;
-        Colour colour;
+        ReelState from, to;
+        ButtonColour colour;
         bool speedChanges;
     };
-    const Case cases[] = {{FREE, HOLD, GREEN, false},
-                          {HOLD, FREE, DARK_RED, false},
-                          {SPIN, STOP, RED, true},
-                          {HELD, HELD, DARK_RED, false},
-                          {STOP, STOP, DARK_RED, false}};
+    const Case cases[] = {{ReelState::FREE, ReelState::HOLD, ButtonColour::Green, false},
+                          {ReelState::HOLD, ReelState::FREE, ButtonColour::DarkRed, false},
+                          {ReelState::SPIN, ReelState::STOP, ButtonColour::Red, true},
+                          {ReelState::HELD, ReelState::HELD, ButtonColour::DarkRed, false},
+                          {ReelState::STOP, ReelState::STOP, ButtonColour::DarkRed, false}};
     for (const Case& c : cases) {
         PlayedGame played;
         played.s.REELSTATE[1] = c.from;
         played.s.BASESPEED[1] = 12;
         played.s.SPEED[1] = 7;
-        Label1_Click(played.game, 1);
-        EXPECT_EQ(played.s.REELSTATE[1], c.to) << c.from;
-        EXPECT_EQ(played.screen.buttons[1], c.colour) << c.from;
-        EXPECT_EQ(played.s.SPEED[1], c.speedChanges ? 11 : 7) << c.from;
-        EXPECT_EQ(played.s.REELSTATE[0], FREE) << "other reels are untouched";
+        played.game.Label1_Click(1);
+        EXPECT_EQ(played.s.REELSTATE[1], c.to) << static_cast<int>(c.from);
+        EXPECT_EQ(played.screen.buttons[1], c.colour) << static_cast<int>(c.from);
+        EXPECT_EQ(played.s.SPEED[1], c.speedChanges ? 11 : 7) << static_cast<int>(c.from);
+        EXPECT_EQ(played.s.REELSTATE[0], ReelState::FREE) << "other reels are untouched";
         for (const PresentationCall& call : played.screen.calls)
             EXPECT_EQ(call.kind, PresentationCall::Kind::SetButtonColour) << "a click draws nothing";
     }
@@ -135,19 +135,19 @@ TEST(StopHoldButtons, FollowTheReelStateMachine) {
 TEST(StopHoldButtons, ASecondClickNeitherRestartsNorBrakesTwice) {
     SingleReel reel(12, 48);
     reel.runUntilRest(0, 1);
-    Label1_Click(reel.played.game, 0);
-    Label1_Click(reel.played.game, 0);
+    reel.played.game.Label1_Click(0);
+    reel.played.game.Label1_Click(0);
     EXPECT_EQ(reel.played.s.SPEED[0], 11);
-    EXPECT_EQ(reel.played.s.REELSTATE[0], STOP);
+    EXPECT_EQ(reel.played.s.REELSTATE[0], ReelState::STOP);
 }
 
 TEST(TurnStartAndEnd, HoldsCarryOverAndSpunReelsAreReleased) {
     PlayedGame played;
-    played.s.REELSTATE = {HOLD, FREE, HOLD};
+    played.s.REELSTATE = {ReelState::HOLD, ReelState::FREE, ReelState::HOLD};
     played.s.BASESPEED = {11, 12, 13};
     played.s.REELPOS = {-16, 48, 272};
     EXPECT_EQ(STARTSPIN(played.s), 2);
-    EXPECT_EQ(played.s.REELSTATE, (ReelArray{HELD, SPIN, HELD}));
+    EXPECT_EQ(played.s.REELSTATE, (ReelStates{ReelState::HELD, ReelState::SPIN, ReelState::HELD}));
     EXPECT_EQ(played.s.SPEED, (ReelArray{0, 12, 0}));
     EXPECT_TRUE(played.screen.calls.empty());
 
@@ -156,12 +156,12 @@ TEST(TurnStartAndEnd, HoldsCarryOverAndSpunReelsAreReleased) {
     EXPECT_EQ(played.s.REELPOS[0], -16);
     EXPECT_EQ(played.screen.calls.back().args, (std::vector<i16>{0, -16}));
 
-    Label1_Click(played.game, 1);
+    played.game.Label1_Click(1);
     while (!STEPREEL(played.game, 1)) {
     }
     ENDSPIN(played.game);
-    EXPECT_EQ(played.s.REELSTATE, (ReelArray{HOLD, FREE, HOLD}));
-    EXPECT_EQ(played.screen.buttons[1], DARK_RED);
+    EXPECT_EQ(played.s.REELSTATE, (ReelStates{ReelState::HOLD, ReelState::FREE, ReelState::HOLD}));
+    EXPECT_EQ(played.screen.buttons[1], ButtonColour::DarkRed);
 }
 
 TEST(SixteenBitLimits, AReelHeldOnTheBombForeverStaysInRange) {
@@ -174,14 +174,14 @@ TEST(SixteenBitLimits, AReelHeldOnTheBombForeverStaysInRange) {
     // Now let it spin at that speed from every kind of place, then stop it: positions stay within -16 to 335.
     for (i16 start : {i16{-16}, i16{0}, i16{272}, i16{319}, i16{335}}) {
         played.s.REELPOS[0] = start;
-        played.s.REELSTATE = {FREE, HOLD, HOLD};
+        played.s.REELSTATE = {ReelState::FREE, ReelState::HOLD, ReelState::HOLD};
         STARTSPIN(played.s);
         for (int frame = 0; frame < 500; ++frame) {
             STEPREEL(played.game, 0);
             ASSERT_GE(played.s.REELPOS[0], -16);
             ASSERT_LE(played.s.REELPOS[0], 335);
         }
-        Label1_Click(played.game, 0);
+        played.game.Label1_Click(0);
         int frames = 0;
         while (!STEPREEL(played.game, 0)) ASSERT_LT(++frames, 1000);
         EXPECT_TRUE(isAligned(played.s.REELPOS[0]));

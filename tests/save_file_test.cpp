@@ -7,7 +7,7 @@
 #include <fstream>
 #include <random>
 
-#include "file_bytes.h"
+#include "testing/file_bytes.h"
 #include "fixtures.h"
 #include "game/save_file.h"
 
@@ -94,9 +94,9 @@ TEST(SaveReader, AcceptsWhatThePlayerMightWriteAndRefusesTheRest) {
 
 TEST_F(WithoutSaveFile, FileReaderMatchesTheTextReaderAndStopsAtTheThirdValue) {
     writeBytes("Plimzo.dat", "12 -4 77 and then a great deal of text");
-    EXPECT_EQ(readSaveValues("Plimzo.dat"), (std::array<std::int16_t, 3>{12, -4, 77}));
+    EXPECT_EQ(readSaveFile("Plimzo.dat"), (std::array<std::int16_t, 3>{12, -4, 77}));
     writeBytes("Plimzo.dat", std::string(300, ' ') + "1" + std::string(300, ',') + "2 3");
-    EXPECT_EQ(readSaveValues("Plimzo.dat"), (std::array<std::int16_t, 3>{1, 2, 3}));
+    EXPECT_EQ(readSaveFile("Plimzo.dat"), (std::array<std::int16_t, 3>{1, 2, 3}));
 }
 
 struct LoadCase {
@@ -184,16 +184,16 @@ TEST_F(WithoutSaveFile, AFailedWriteLeavesTheOldSaveByteForByte) {
         // A full disk: part of the line lands, then the write fails.
         return ::write(fd, bytes.data(), bytes.size() / 2) >= 0 && false;
     };
-    EXPECT_FALSE(writeSaveFile("Plimzo.dat", 1, 2, failsHalfWay));
+    EXPECT_FALSE(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2), failsHalfWay));
     EXPECT_EQ(fileBytes("Plimzo.dat"), old);
     EXPECT_FALSE(fs::exists("Plimzo.dat.tmp")) << "no temporary file may be left to confuse a later start";
 
-    EXPECT_TRUE(writeSaveFile("Plimzo.dat", 1, 2));
+    EXPECT_TRUE(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2)));
     EXPECT_EQ(fileBytes("Plimzo.dat"), formatSaveLine(1, 2));
 }
 
 TEST_F(WithoutSaveFile, AMissingDirectoryFailsCleanly) {
-    EXPECT_FALSE(writeSaveFile("no-such-directory/Plimzo.dat", 1, 1));
+    EXPECT_FALSE(writeSaveFile("no-such-directory/Plimzo.dat", formatSaveLine(1, 1)));
     EXPECT_FALSE(fs::exists("no-such-directory"));
 }
 
@@ -202,7 +202,7 @@ TEST_F(WithoutSaveFile, AReadOnlyDirectoryKeepsTheOldSave) {
     fs::create_directory("locked");
     writeBytes("locked/Plimzo.dat", formatSaveLine(9, 9));
     fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(writeSaveFile("locked/Plimzo.dat", 1, 1));
+    EXPECT_FALSE(writeSaveFile("locked/Plimzo.dat", formatSaveLine(1, 1)));
     fs::permissions("locked", fs::perms::owner_all);
     EXPECT_EQ(fileBytes("locked/Plimzo.dat"), formatSaveLine(9, 9));
     fs::remove_all("locked");

@@ -1,6 +1,6 @@
 // A short soak of random play in the suite; the million-turn run is bench/soak.
 #include "fixtures.h"
-#include "soak/random_play.h"
+#include "testing/random_play.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Whole turns played frame by frame on the headless window: lamps, calls, reveals, running out, closing.
-#include "file_bytes.h"
+#include "testing/file_bytes.h"
 #include "fixtures.h"
 #include "game/save_file.h"
+#include "game/reveal.h"
 #include "game/scoring.h"
 
 namespace {
@@ -12,11 +13,18 @@ using Kind = PresentationCall::Kind;
 double position(int k) { return k / 8.0; }
 double speed(int k) { return k / 4.0; }
 
+// A reveal's timetable, from its first step: the slide, then the blinks, then a coin every kCoinWait.
+constexpr std::uint32_t kSlideLasts = reveal::kSlideSteps * reveal::kSlideWait;
+constexpr std::uint32_t kCountUpStarts = kSlideLasts + 2 * reveal::kBlinkWait * reveal::kBlinks;
+// Each slide step draws a reel cell and an answer cell per column; each blink draws both rows twice.
+constexpr std::size_t kCellsPerStep = 6, kCellsPerBlink = 12;
+constexpr std::size_t kRevealCells = reveal::kSlideSteps * kCellsPerStep + reveal::kBlinks * kCellsPerBlink;
+
 class Turn : public WithoutSaveFile {
 protected:
     void load(std::deque<double> puzzle, std::optional<std::pair<i16, i16>> saved = std::nullopt) {
         std::remove(kSaveFileName);
-        if (saved) writeSaveFile(kSaveFileName, saved->first, saved->second);
+        if (saved) writeSaveFile(kSaveFileName, formatSaveLine(saved->first, saved->second));
         played = std::make_unique<PlayedGame>(background, sheet, std::move(puzzle));
         played->game.Form_Load();
         played->screen.calls.clear();
@@ -37,7 +45,7 @@ protected:
 
     std::string saved() const { return fileBytes(kSaveFileName); }
 
-    Picture background{kForm1Width, kForm1Height, {1, 2, 0}};
+    Picture background{layout::kFormWidth, layout::kFormHeight, {1, 2, 0}};
     Picture sheet = coordinateSheet();
     std::unique_ptr<PlayedGame> played;
 };
@@ -69,8 +77,8 @@ TEST_F(Turn, AnOrdinaryTurnLightsTheLampsAndKeepsTheHolds) {
     for (const auto& [left, kind] : {std::pair{16, 1}, {34, 1}, {52, 1}, {80, 2}, {98, 0}, {116, 0}})
         EXPECT_EQ(sheetSource(played->screen.form1.at(left, 140)), (std::pair{16 * kind, 384})) << left;
 
-    EXPECT_EQ(s.REELSTATE, (ReelArray{HOLD, HOLD, FREE}));
-    EXPECT_EQ(played->screen.buttons, (std::array<Colour, 3>{GREEN, GREEN, DARK_RED}));
+    EXPECT_EQ(s.REELSTATE, (ReelStates{ReelState::HOLD, ReelState::HOLD, ReelState::FREE}));
+    EXPECT_EQ(played->screen.buttons, (std::array<ButtonColour, 3>{ButtonColour::Green, ButtonColour::Green, ButtonColour::DarkRed}));
     EXPECT_EQ(s.SCORE, 19);
     EXPECT_EQ(played->screen.label3, "19");
     EXPECT_TRUE(played->screen.startEnabled);
@@ -88,24 +96,26 @@ TEST_F(Turn, ACallScoresTheStartingPositionsRevealsAndPays) {
 
     EXPECT_TRUE(callsOf(Kind::DrawReel).empty()) << "a call runs no frame";
     const std::vector<PresentationCall> cells = callsOf(Kind::DrawCell);
-    ASSERT_EQ(cells.size(), 17u * 6 + 5u * 12);
+    ASSERT_EQ(cells.size(), kRevealCells);
     // The slide: both cells of a column before the next, the reel cell rising 1 pixel a step, the answer 2.
-    for (std::size_t step = 0; step < 17; ++step) {
-        const i16 n = static_cast<i16>(16 - step);
+    for (std::size_t step = 0; step < reveal::kSlideSteps; ++step) {
+        const i16 n = static_cast<i16>(reveal::kSlideSteps - 1 - step);
         for (i16 i = 0; i < 3; ++i) {
             const auto& reelCell = cells[step * 6 + 2 * static_cast<std::size_t>(i)];
             const auto& answerCell = cells[step * 6 + 2 * static_cast<std::size_t>(i) + 1];
             EXPECT_EQ(reelCell.args, (std::vector<i16>{i, n, ReelArray{16, 48, 144}[static_cast<std::size_t>(i)], 0}));
             EXPECT_EQ(answerCell.args, (std::vector<i16>{i, static_cast<i16>(2 * n + 32), ReelArray{16, 48, 80}[static_cast<std::size_t>(i)], 0}));
-            EXPECT_EQ(reelCell.time, start + 50 * step);
+            EXPECT_EQ(reelCell.time, start + reveal::kSlideWait * step);
         }
     }
-    // The blink: plain, 200 ms, marked, 200 ms; five times.
-    for (std::size_t blink = 0; blink < 5; ++blink) {
-        const std::size_t at = 17 * 6 + blink * 12;
-        EXPECT_EQ(cells[at].time, start + 850 + 400 * blink);
+    // The blink: plain, 200 ms, marked, 200 ms; five times, from the end of the slide.
+    const std::uint32_t blinksStart = start + kSlideLasts;
+    for (std::size_t blink = 0; blink < reveal::kBlinks; ++blink) {
+        const std::size_t at = reveal::kSlideSteps * kCellsPerStep + blink * kCellsPerBlink;
+        const std::uint32_t plainAt = blinksStart + static_cast<std::uint32_t>(2 * reveal::kBlinkWait * blink);
+        EXPECT_EQ(cells[at].time, plainAt);
         EXPECT_EQ(cells[at].args[3], 0);
-        EXPECT_EQ(cells[at + 6].time, start + 1050 + 400 * blink);
+        EXPECT_EQ(cells[at + 6].time, plainAt + reveal::kBlinkWait);
         EXPECT_EQ(cells[at + 6].args, (std::vector<i16>{0, 0, 16, 2}));
         EXPECT_EQ(cells[at + 8].args, (std::vector<i16>{2, 0, 144, 0}));
         EXPECT_EQ(cells[at + 11].args, (std::vector<i16>{2, 32, 80, 0}));
@@ -114,8 +124,9 @@ TEST_F(Turn, ACallScoresTheStartingPositionsRevealsAndPays) {
     const std::vector<PresentationCall> counters = callsOf(Kind::ShowCounters);
     ASSERT_EQ(counters.size(), 1u + 15u);
     EXPECT_EQ(counters[0].args, (std::vector<i16>{0, 19}));
+    const std::uint32_t countStart = start + kCountUpStarts;
     for (std::size_t coin = 1; coin <= 15; ++coin) {
-        EXPECT_EQ(counters[coin].time, start + 2850 + 100 * coin);
+        EXPECT_EQ(counters[coin].time, countStart + reveal::kCoinWait * coin);
         EXPECT_EQ(counters[coin].args, (std::vector<i16>{static_cast<i16>(19 + coin), static_cast<i16>(19 + coin)}));
     }
     // The picture left behind: reels above, answers below, with their marks.
@@ -125,8 +136,8 @@ TEST_F(Turn, ACallScoresTheStartingPositionsRevealsAndPays) {
 
     EXPECT_EQ(s.SCORE, 34);
     EXPECT_EQ(s.RECORD, 34);
-    EXPECT_EQ(s.REELSTATE, (ReelArray{FREE, FREE, FREE})) << "holds do not survive a reveal";
-    EXPECT_EQ(played->screen.buttons, (std::array<Colour, 3>{DARK_RED, DARK_RED, DARK_RED}));
+    EXPECT_EQ(s.REELSTATE, (ReelStates{ReelState::FREE, ReelState::FREE, ReelState::FREE})) << "holds do not survive a reveal";
+    EXPECT_EQ(played->screen.buttons, (std::array<ButtonColour, 3>{ButtonColour::DarkRed, ButtonColour::DarkRed, ButtonColour::DarkRed}));
     EXPECT_EQ(s.ANSWER, (ReelArray{176, 176, 176})) << "a new puzzle";
     EXPECT_TRUE(played->screen.startEnabled);
 
@@ -158,14 +169,14 @@ TEST_F(Turn, RunningOutOfCoinsRevealsThenEndsTheGameWithAFreshStake) {
     const std::uint32_t start = played->screen.clock;
     EXPECT_TRUE(played->endsProgram([&] { played->game.Command1_Click(); }));
 
-    EXPECT_EQ(callsOf(Kind::DrawCell).size(), 17u * 6 + 5u * 12) << "the answer was revealed without a call";
+    EXPECT_EQ(callsOf(Kind::DrawCell).size(), kRevealCells) << "the answer was revealed without a call";
     EXPECT_EQ(played->screen.label3, "0") << "the counter shows the loss through the final pause";
     EXPECT_FALSE(played->screen.reelsVisible);
     const auto hide = callsOf(Kind::HideReels);
     const auto close = callsOf(Kind::Close);
     ASSERT_EQ(hide.size(), 1u);
     ASSERT_EQ(close.size(), 1u);
-    EXPECT_EQ(close[0].time - hide[0].time, 1500u);
+    EXPECT_EQ(close[0].time - hide[0].time, static_cast<std::uint32_t>(kFinalPause));
     EXPECT_GT(hide[0].time, start);
     EXPECT_FALSE(played->screen.startEnabled) << "the start button never came back";
     EXPECT_EQ(saved(), formatSaveLine(20, 7));
@@ -197,10 +208,10 @@ TEST_F(Turn, AClosedWindowStoresTheValuesOfThatMoment) {
         i16 score, record;
     };
     const CloseCase cases[] = {
-        {"the slide", 100, 19, 0},
-        {"the blink", 1500, 19, 0},
-        {"the count-up, after four coins", 2850 + 450, 23, 23},
-        {"the count-up, one coin short", 2850 + 1450, 33, 33},
+        {"the slide", 2 * reveal::kSlideWait, 19, 0},
+        {"the blink", kSlideLasts + 3 * reveal::kBlinkWait + 50, 19, 0},
+        {"the count-up, after four coins", kCountUpStarts + 4 * reveal::kCoinWait + 50, 23, 23},
+        {"the count-up, one coin short", kCountUpStarts + 14 * reveal::kCoinWait + 50, 33, 33},
     };
     for (const CloseCase& c : cases) {
         load(kTwoInPlace);

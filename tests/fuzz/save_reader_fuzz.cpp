@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fd < 0) return 0;
     if (::write(fd, data, size) == static_cast<ssize_t>(size)) {
         const std::string path = "/proc/self/fd/" + std::to_string(fd);
-        if (readSaveValues(path.c_str()) != values) std::abort();
+        if (readSaveFile(path.c_str()) != values) std::abort();
     }
     ::close(fd);
     return 0;

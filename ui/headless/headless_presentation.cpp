@@ -5,9 +5,10 @@
 #include <stdexcept>
 
 #include "assets/pictures.h"
+#include "ui/sprite_copy.h"
 
 HeadlessPresentation::HeadlessPresentation(const Picture& background, const Picture& spriteSheet)
-    : sheet(spriteSheet), form1(background), picture2(kPicture2Width, kPicture2Height, kPicture2Ground) {}
+    : sheet(spriteSheet), form1(background), picture2(layout::kPicture2.w, layout::kPicture2.h, layout::kPicture2Ground) {}
 
 HeadlessPresentation::HeadlessPresentation() : HeadlessPresentation(backgroundPicture(), spriteSheet()) {}
 
@@ -43,8 +44,9 @@ void HeadlessPresentation::ShowCounters(std::int16_t record_, std::int16_t score
     label3 = std::to_string(score);
 }
 
-void HeadlessPresentation::SetButtonColour(std::int16_t i, Colour colour) {
-    record(PresentationCall::Kind::SetButtonColour, {i, colour.r, colour.g, colour.b});
+void HeadlessPresentation::SetButtonColour(std::int16_t i, ButtonColour colour) {
+    const Colour rgb = rgbOf(colour);
+    record(PresentationCall::Kind::SetButtonColour, {i, rgb.r, rgb.g, rgb.b});
     buttons.at(static_cast<std::size_t>(i)) = colour;
 }
 

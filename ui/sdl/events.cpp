@@ -7,8 +7,8 @@
 #include <climits>
 #include <thread>
 
-#include "sdl_scale.h"
-#include "sdl_window.h"
+#include "scale.h"
+#include "window.h"
 
 void SdlWindow::run(FormEvents& events) {
     events_ = &events;

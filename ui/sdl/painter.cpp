@@ -1,5 +1,5 @@
 // Composing Form1: the background, the counters, the stop/hold buttons, the start button and the reel display.
-#include "sdl_form.h"
+#include "painter.h"
 
 #include <algorithm>
 #include <memory>
@@ -40,8 +40,6 @@ void frame(SDL_Surface& target, const Box& box, Colour topLeft, Colour bottomRig
     fill(target, {box.x, box.y + box.h - 1, box.w, 1}, bottomRight);
     fill(target, {box.x + box.w - 1, box.y, 1, box.h}, bottomRight);
 }
-
-Box inset(const Box& box, int by) { return {box.x + by, box.y + by, box.w - 2 * by, box.h - 2 * by}; }
 
 TTF_Font* openFont(const char* family, int points, int style) {
     const auto file = findFontFile(family);
@@ -91,16 +89,16 @@ FormPainter::~FormPainter() {
 void FormPainter::paint(const FormState& state, SDL_Surface& framebuffer) const {
     copyPicture(state.form1, framebuffer, 0, 0);
 
-    paintCounter(record_, state.record, kRecordBox, framebuffer);
-    paintCounter(score_, state.score, kScoreBox, framebuffer);
-    for (std::size_t i = 0; i < kButtonBoxes.size(); ++i) {
-        fill(framebuffer, kButtonBoxes[i], kBlack);
-        fill(framebuffer, inset(kButtonBoxes[i], 1), state.buttons[i]);
+    paintCounter(record_, state.record, layout::kRecordCounter, framebuffer);
+    paintCounter(score_, state.score, layout::kScoreCounter, framebuffer);
+    for (std::size_t i = 0; i < layout::kStopButtons.size(); ++i) {
+        fill(framebuffer, layout::kStopButtons[i], kBlack);
+        fill(framebuffer, layout::kStopButtons[i].inset(1), rgbOf(state.buttons[i]));
     }
     paintStartButton(state, framebuffer);
     if (state.reelsVisible) {
-        fill(framebuffer, kReelBox, kBlack);
-        copyPicture(state.picture2, framebuffer, kPicture2Left, kPicture2Top);
+        fill(framebuffer, layout::kReelDisplay, kBlack);
+        copyPicture(state.picture2, framebuffer, layout::kPicture2.x, layout::kPicture2.y);
     }
 }
 
@@ -126,18 +124,18 @@ void FormPainter::paintCounter(RenderedText& place, const std::string& text, con
 // The start button is an ordinary push button with a pale yellow face: raised, or pressed in while held,
 // its caption etched in grey while it is disabled.
 void FormPainter::paintStartButton(const FormState& state, SDL_Surface& framebuffer) const {
-    const Box& box = kStartBox;
-    fill(framebuffer, box, kStartFace);
+    const Box& box = layout::kStartButton;
+    fill(framebuffer, box, layout::kStartFace);
     const bool sunken = state.startSunken && state.startEnabled;
     if (sunken) {
         frame(framebuffer, box, kBlack, kBlack);
-        frame(framebuffer, inset(box, 1), kShadow, kShadow);
+        frame(framebuffer, box.inset(1), kShadow, kShadow);
     } else {
         frame(framebuffer, box, kLight, kBlack);
-        frame(framebuffer, inset(box, 1), kWhite, kShadow);
+        frame(framebuffer, box.inset(1), kWhite, kShadow);
     }
 
-    const Box inside = inset(box, 2);
+    const Box inside = box.inset(2);
     SDL_Surface* ink = render(caption_, captionFont_, kStartCaption, state.startEnabled ? kBlack : kShadow);
     if (!ink) return;
     const int push = sunken ? 1 : 0;

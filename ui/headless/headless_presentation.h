@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "presentation.h"
+#include "game/form_events.h"
+#include "game/presentation.h"
 
 // Everything a test can ask the window to do, queued at a moment of the test's clock.
 struct HeadlessEvent {
@@ -45,7 +46,7 @@ public:
     void DrawCell(std::int16_t reel, std::int16_t y, std::int16_t p, std::int16_t mark) override;
     void DrawLamp(std::int16_t group, std::int16_t slot, std::int16_t lamp) override;
     void ShowCounters(std::int16_t record, std::int16_t score) override;
-    void SetButtonColour(std::int16_t i, Colour colour) override;
+    void SetButtonColour(std::int16_t i, ButtonColour colour) override;
     void EnableStart(bool on) override;
     void HideReels() override;
     void CloseWindow() override;
@@ -58,7 +59,7 @@ public:
     Picture form1;
     Picture picture2;
     std::string label2, label3;  // the RECORD and SCORE counters' texts
-    std::array<Colour, 3> buttons{DARK_RED, DARK_RED, DARK_RED};
+    std::array<ButtonColour, 3> buttons{ButtonColour::DarkRed, ButtonColour::DarkRed, ButtonColour::DarkRed};
     bool startEnabled = true;
     bool reelsVisible = true;
     std::uint32_t clock = 0;

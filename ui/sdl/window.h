@@ -6,8 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "presentation.h"
-#include "sdl_controls.h"
+#include "controls.h"
+#include "game/form_events.h"
+#include "game/presentation.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -30,7 +31,7 @@ public:
     void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
                     std::int16_t sy) override;
     void ShowCounters(std::int16_t record, std::int16_t score) override;
-    void SetButtonColour(std::int16_t i, Colour colour) override;
+    void SetButtonColour(std::int16_t i, ButtonColour colour) override;
     void EnableStart(bool on) override;
     void HideReels() override;
     void CloseWindow() override;

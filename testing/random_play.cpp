@@ -6,10 +6,11 @@
 #include <optional>
 
 #include "file_bytes.h"
+#include "game/game.h"
 #include "game/save_file.h"
 #include "game/scoring.h"
-#include "game/state.h"
-#include "ui/headless_presentation.h"
+#include "platform/posix/save_file_store.h"
+#include "ui/headless/headless_presentation.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ struct Session {
     }
     HeadlessPresentation screen;
     SeededRandom random;
-    Game game{screen, random};
+    SaveFileStore saves;
+    Game game{screen, random, saves};
 };
 
 class Soak {
@@ -64,9 +66,9 @@ private:
         for (int clicks = below(4); clicks > 0; --clicks) session.game.Label1_Click(static_cast<i16>(below(3)));
         if (chance(0.1))
             for (i16 i = 0; i < 3; ++i)
-                if (s.REELSTATE[i] == FREE) session.game.Label1_Click(i);
-        const ReelArray heldAtStart = s.REELSTATE;
-        const bool call = std::all_of(heldAtStart.begin(), heldAtStart.end(), [](i16 r) { return r == HOLD; });
+                if (s.REELSTATE[i] == ReelState::FREE) session.game.Label1_Click(i);
+        const ReelStates heldAtStart = s.REELSTATE;
+        const bool call = std::all_of(heldAtStart.begin(), heldAtStart.end(), [](ReelState r) { return r == ReelState::HOLD; });
 
         // During the turn: clicks on any button at random moments, and once in a while the window is closed.
         const int patience = 1 + below(60);
@@ -103,17 +105,17 @@ private:
         return true;
     }
 
-    void checkBetweenTurns(const GameState& s, const GameState& before, const ReelArray& heldAtStart, bool revealed) {
+    void checkBetweenTurns(const GameState& s, const GameState& before, const ReelStates& heldAtStart, bool revealed) {
         for (std::size_t i = 0; i < 3; ++i) {
             expect(s.SPEED[i] == 0, "a reel still moving between turns");
-            expect(s.REELSTATE[i] == FREE || s.REELSTATE[i] == HOLD, "a turn state left over");
+            expect(s.REELSTATE[i] == ReelState::FREE || s.REELSTATE[i] == ReelState::HOLD, "a turn state left over");
             expect(s.BASESPEED[i] >= 3 && s.BASESPEED[i] <= kMaxBaseSpeed, "a base speed out of bounds");
             if (revealed) continue;
-            if (heldAtStart[i] == HOLD) {
-                expect(s.REELPOS[i] == before.REELPOS[i] && s.REELSTATE[i] == HOLD, "a held reel moved or lost its hold");
+            if (heldAtStart[i] == ReelState::HOLD) {
+                expect(s.REELPOS[i] == before.REELPOS[i] && s.REELSTATE[i] == ReelState::HOLD, "a held reel moved or lost its hold");
             } else {
                 expect(s.REELPOS[i] % 32 == 16 && s.REELPOS[i] >= 16 && s.REELPOS[i] <= 304, "a reel rests off a symbol");
-                expect(s.REELSTATE[i] == FREE, "a spun reel kept a hold");
+                expect(s.REELSTATE[i] == ReelState::FREE, "a spun reel kept a hold");
             }
         }
         expect(s.FRAMEWAIT == 50, "the frame wait changed");
@@ -177,7 +179,7 @@ private:
         const bool gameOver = std::any_of(screen.calls.begin(), screen.calls.end(),
                                           [](const PresentationCall& c) { return c.kind == PresentationCall::Kind::HideReels; });
         (gameOver ? report_.gamesEnded : report_.closes) += 1;
-        if (gameOver) expect(s.SCORE == 20, "the game ended without a fresh stake");
+        if (gameOver) expect(s.SCORE == kFreshStake, "the game ended without a fresh stake");
         expect(fileBytes(kSaveFileName) == formatSaveLine(s.SCORE, s.RECORD), "the save differs from the values at the end");
         return false;
     }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "sdl_controls.h"
+#include "controls.h"
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }

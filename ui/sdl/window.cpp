@@ -1,5 +1,5 @@
 // The window's lifetime, the drawing and control operations the rules call, and presenting a frame.
-#include "sdl_window.h"
+#include "window.h"
 
 #include <SDL2/SDL.h>
 
@@ -8,8 +8,9 @@
 #include <string>
 
 #include "assets/pictures.h"
-#include "sdl_form.h"
-#include "sdl_scale.h"
+#include "painter.h"
+#include "scale.h"
+#include "ui/sprite_copy.h"
 #include "x11_errors.h"
 
 namespace {
@@ -40,7 +41,7 @@ int chooseScale() {
     if (const auto forced = forcedScale(std::getenv("PLIMZO_SCALE"))) return *forced;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    return scaleForDisplay(kForm1Height, usable.h);
+    return scaleForDisplay(layout::kFormHeight, usable.h);
 }
 
 }  // namespace
@@ -79,15 +80,15 @@ const char* SdlWindow::open() {
     screen_ = std::make_unique<Screen>();
     // Not resizable, so no maximise box either; hidden until Form_Load has set every control.
     screen_->window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                       kForm1Width * scale_, kForm1Height * scale_, SDL_WINDOW_HIDDEN);
+                                       layout::kFormWidth * scale_, layout::kFormHeight * scale_, SDL_WINDOW_HIDDEN);
     if (!screen_->window) {
         screen_.reset();
         return "SDL_CreateWindow";
     }
     setIcon(screen_->window);
 
-    screen_->framebuffer = newFrameSurface(kForm1Width, kForm1Height);
-    if (scale_ > 1) screen_->enlarged = newFrameSurface(kForm1Width * scale_, kForm1Height * scale_);
+    screen_->framebuffer = newFrameSurface(layout::kFormWidth, layout::kFormHeight);
+    if (scale_ > 1) screen_->enlarged = newFrameSurface(layout::kFormWidth * scale_, layout::kFormHeight * scale_);
     if (!screen_->framebuffer || (scale_ > 1 && !screen_->enlarged)) {
         screen_.reset();
         return "SDL_CreateRGBSurfaceWithFormat";
@@ -116,7 +117,7 @@ void SdlWindow::ShowCounters(std::int16_t record, std::int16_t score) {
     dirty_ = true;
 }
 
-void SdlWindow::SetButtonColour(std::int16_t i, Colour colour) {
+void SdlWindow::SetButtonColour(std::int16_t i, ButtonColour colour) {
     form_.buttons.at(static_cast<std::size_t>(i)) = colour;
     dirty_ = true;
 }

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "assets/pictures.h"
-#include "ui/fonts.h"
-#include "ui/sdl_form.h"
-#include "ui/sdl_scale.h"
+#include "ui/sdl/fonts.h"
+#include "ui/sdl/painter.h"
+#include "ui/sdl/scale.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(ScaleFactor, TheWindowStaysWithinAThirdOfTheUsableHeight) {
         int usable, factor;
     } cases[] = {{0, 1},    {497, 1},  {768, 1},  {995, 1}, {996, 2},     {1080, 2},
                  {1493, 2}, {1494, 3}, {2160, 4}, {3984, 8}, {100000, 8}};
-    for (const auto& c : cases) EXPECT_EQ(scaleForDisplay(kForm1Height, c.usable), c.factor) << c.usable;
+    for (const auto& c : cases) EXPECT_EQ(scaleForDisplay(layout::kFormHeight, c.usable), c.factor) << c.usable;
 }
 
 TEST(ScaleFactor, WindowPointsMapToGamePixelsByFloorDivision) {
@@ -102,15 +102,15 @@ class Composition : public ::testing::Test {
 protected:
     FormPainter painter;
     FormState state;
-    SurfacePtr frame = newFrameSurface(kForm1Width, kForm1Height);
+    SurfacePtr frame = newFrameSurface(layout::kFormWidth, layout::kFormHeight);
 };
 
 TEST_F(Composition, ANewWindowShowsGreyReelsInABlackFrameAndDarkRedButtons) {
     painter.paint(state, *frame);
-    EXPECT_EQ(countColour(*frame, {17, 41, 111, 63}, kPicture2Ground), 111 * 63);
-    EXPECT_EQ(countColour(*frame, kReelBox, Colour{0, 0, 0}), 113 * 65 - 111 * 63);
-    for (const Box& b : kButtonBoxes) {
-        EXPECT_EQ(countColour(*frame, {b.x + 1, b.y + 1, 29, 15}, DARK_RED), 29 * 15);
+    EXPECT_EQ(countColour(*frame, {17, 41, 111, 63}, layout::kPicture2Ground), 111 * 63);
+    EXPECT_EQ(countColour(*frame, layout::kReelDisplay, Colour{0, 0, 0}), 113 * 65 - 111 * 63);
+    for (const Box& b : layout::kStopButtons) {
+        EXPECT_EQ(countColour(*frame, {b.x + 1, b.y + 1, 29, 15}, rgbOf(ButtonColour::DarkRed)), 29 * 15);
         EXPECT_EQ(countColour(*frame, b, Colour{0, 0, 0}), 31 * 17 - 29 * 15);
     }
 }
@@ -119,8 +119,8 @@ TEST_F(Composition, HiddenReelsLetTheBackgroundShowThrough) {
     state.reelsVisible = false;
     painter.paint(state, *frame);
     const Picture& background = backgroundPicture();
-    for (int y = kReelBox.y; y < kReelBox.y + kReelBox.h; ++y)
-        for (int x = kReelBox.x; x < kReelBox.x + kReelBox.w; ++x)
+    for (int y = layout::kReelDisplay.y; y < layout::kReelDisplay.y + layout::kReelDisplay.h; ++y)
+        for (int x = layout::kReelDisplay.x; x < layout::kReelDisplay.x + layout::kReelDisplay.w; ++x)
             ASSERT_EQ(colourAt(*frame, x, y), background.at(x, y)) << x << "," << y;
 }
 
@@ -137,16 +137,16 @@ TEST_F(Composition, CountersAreRightAlignedAndTheWidestFits) {
     state.score = "20";
     state.record = "-32768";
     painter.paint(state, *frame);
-    EXPECT_GT(ink({kScoreBox.x + kScoreBox.w - 8, kScoreBox.y, 8, kScoreBox.h}), 0);
-    EXPECT_EQ(ink({kScoreBox.x, kScoreBox.y, 28, kScoreBox.h}), 0);
+    EXPECT_GT(ink({layout::kScoreCounter.x + layout::kScoreCounter.w - 8, layout::kScoreCounter.y, 8, layout::kScoreCounter.h}), 0);
+    EXPECT_EQ(ink({layout::kScoreCounter.x, layout::kScoreCounter.y, 28, layout::kScoreCounter.h}), 0);
     // The minus sign of the widest value still shows at the counter's left edge.
-    EXPECT_GT(ink({kRecordBox.x, kRecordBox.y, 7, kRecordBox.h}), 0);
-    EXPECT_EQ(ink({0, kRecordBox.y, kRecordBox.x, kRecordBox.h}), 0);
+    EXPECT_GT(ink({layout::kRecordCounter.x, layout::kRecordCounter.y, 7, layout::kRecordCounter.h}), 0);
+    EXPECT_EQ(ink({0, layout::kRecordCounter.y, layout::kRecordCounter.x, layout::kRecordCounter.h}), 0);
 }
 
 TEST_F(Composition, TheStartButtonCaptionIsBlackOnlyWhileEnabled) {
     if (!painter.hasCounterFont()) GTEST_SKIP() << "no fonts";
-    const Box face{kStartBox.x + 2, kStartBox.y + 2, kStartBox.w - 4, kStartBox.h - 4};
+    const Box face{layout::kStartButton.x + 2, layout::kStartButton.y + 2, layout::kStartButton.w - 4, layout::kStartButton.h - 4};
     for (bool enabled : {true, false}) {
         state.startEnabled = enabled;
         painter.paint(state, *frame);

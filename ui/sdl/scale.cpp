@@ -1,5 +1,5 @@
 // The scale factor choice and the block copy that enlarges the framebuffer for the screen.
-#include "sdl_scale.h"
+#include "scale.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,0 +1,26 @@
+// Start-up and shut-down: Form_Load restores the coins and makes the first puzzle, Form_Unload stores them.
+#include "game.h"
+#include "puzzle.h"
+#include "save_file.h"
+
+void showCounters(Game& game) { game.screen.ShowCounters(game.state.RECORD, game.state.SCORE); }
+
+void Game::Form_Load() {
+    if (const auto values = saves.load()) {
+        const auto [score, record, check] = *values;
+        // A file edited without a matching check value costs both the coins and the record.
+        const bool genuine = check == SAVECHECK(score, record);
+        state.SCORE = genuine ? score : i16{1};
+        state.RECORD = genuine ? record : i16{0};
+    } else {
+        state.SCORE = kFreshStake;  // a first start, or a save that cannot be read: RECORD untouched
+    }
+    MONDAI(*this);
+    showCounters(*this);
+}
+
+void Game::Form_Unload() {
+    // A save that cannot be stored is not retried: the store replaces all or nothing, so the old save survives.
+    saves.store(formatSaveLine(state.SCORE, state.RECORD));
+    throw ProgramEnd{};
+}
