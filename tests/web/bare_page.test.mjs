@@ -1,0 +1,99 @@
+// The bare browser page end to end: Debian's Chromium runs the Emscripten build of Debian's SDL2, which fills the canvas, survives input, and asks nothing of any other origin.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+    GAME_HEIGHT,
+    GAME_WIDTH,
+    clickAt,
+    launch,
+    offOrigin,
+    pressKey,
+    readCanvas,
+    screenshot,
+    tapAt,
+    waitForFirstFrame,
+} from './browser.mjs';
+import { start } from './serve.mjs';
+
+const root = path.resolve(import.meta.dirname, '../..');
+const site = path.join(root, 'build/web-bare');
+const GREY = [64, 64, 64, 255]; // bare_page.cpp's fill, opaque
+
+let server;
+let chromium;
+let tab;
+
+before(async () => {
+    assert.ok(fs.existsSync(path.join(site, 'index.html')), `${site} is missing: run bench/web/build first`);
+    server = await start(site);
+    chromium = await launch();
+    tab = await chromium.open(server.url);
+    await waitForFirstFrame(tab.page);
+});
+
+after(async () => {
+    await chromium?.close();
+    await server?.close();
+});
+
+test('every pixel of the 152x166 canvas is the fill colour', async () => {
+    const canvas = await readCanvas(tab.page);
+    assert.deepEqual([canvas.width, canvas.height], [GAME_WIDTH, GAME_HEIGHT]);
+    const wrong = [];
+    for (let y = 0; y < GAME_HEIGHT; y++) {
+        for (let x = 0; x < GAME_WIDTH; x++) {
+            if (canvas.pixel(x, y).join() !== GREY.join()) wrong.push(`${x},${y}=${canvas.pixel(x, y)}`);
+        }
+    }
+    assert.deepEqual(wrong.slice(0, 5), [], `${wrong.length} pixels are not the fill colour`);
+    await screenshot(tab.page, path.join(root, 'build/web-screens/bare_page.png'));
+});
+
+test('clicks, taps and keys reach the game pixel asked for at 3x scale, and the loop keeps drawing after them', async () => {
+    const { page } = tab;
+    // Record input as SDL would see it, in canvas pixels, and count the frames SDL hands to the 2D context.
+    await page.evaluate(() => {
+        const canvas = document.querySelector('canvas');
+        canvas.style.width = `${canvas.width * 3}px`;
+        canvas.style.height = `${canvas.height * 3}px`;
+        const seen = (window.seen = []);
+        const inCanvas = (kind, clientX, clientY) => {
+            const box = canvas.getBoundingClientRect();
+            seen.push([
+                kind,
+                Math.floor(((clientX - box.left) * canvas.width) / box.width),
+                Math.floor(((clientY - box.top) * canvas.height) / box.height),
+            ]);
+        };
+        canvas.addEventListener('mousedown', (event) => inCanvas('click', event.clientX, event.clientY));
+        canvas.addEventListener('touchstart', (event) => inCanvas('tap', event.touches[0].clientX, event.touches[0].clientY));
+        window.addEventListener('keydown', (event) => seen.push(['key', event.key]));
+        const context = canvas.getContext('2d');
+        const put = context.putImageData.bind(context);
+        window.frames = 0;
+        context.putImageData = (...args) => {
+            window.frames++;
+            put(...args);
+        };
+    });
+    await clickAt(page, 10, 20);
+    await tapAt(page, 150, 165);
+    await pressKey(page, 'Enter');
+    assert.deepEqual(await page.evaluate(() => window.seen), [
+        ['click', 10, 20],
+        ['tap', 150, 165],
+        ['key', 'Enter'],
+    ]);
+    // A frame drawn after all that input means the Asyncify loop came back from every sleep.
+    await page.waitForFunction(() => window.frames >= 3, { polling: 50, timeout: 30_000 });
+    assert.deepEqual((await readCanvas(page)).pixel(75, 80), GREY);
+    assert.deepEqual(tab.errors, []);
+});
+
+test('every request the page made went to the local server, and it needed only the three built files', () => {
+    assert.deepEqual(offOrigin(tab.requests, server.url), []);
+    const paths = new Set(tab.requests.map((url) => new URL(url).pathname));
+    assert.deepEqual([...paths].sort(), ['/', '/index.js', '/index.wasm']);
+});
