@@ -1,4 +1,4 @@
-// Builds the game's three BMP pictures from the text pixel maps in assets/maps (see assets/maps/README.md).
+// Builds the game's BMP pictures (its three and the 16 px icon) from the text pixel maps in assets/maps (see assets/maps/README.md).
 #include "assets/picture.h"
 
 #include <array>
@@ -298,7 +298,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path assets = argv[1];
     try {
-        for (const char* name : {"background", "sprites", "icon"}) {
+        for (const char* name : {"background", "sprites", "icon", "icon16"}) {
             const Picture picture = MapReader((assets / "maps" / (std::string(name) + ".txt")).string()).read();
             const std::vector<std::uint8_t> bytes = encodeBmp16(picture);
             const auto out = assets / (std::string(name) + ".bmp");
