@@ -1,4 +1,4 @@
-// Builds the game's BMP pictures (its three and the 16 px icon) from the text pixel maps in assets/maps (see assets/maps/README.md).
+// Builds the BMP pictures (the game's three and the 16 px icon) from the pixel maps in assets/maps (see its README).
 #include "assets/picture.h"
 
 #include <array>
