@@ -51,6 +51,36 @@ TEST_F(Drawing, ReelsSitAtTheirOwnColumns) {
     }
 }
 
+// Any destination rectangle, also one wholly off the surface: exactly the pixels inside Picture2 are drawn, each
+// from its own place in the sheet, and nothing outside the surface is touched.
+TEST_F(Drawing, ACopyDrawsOnlyTheDestinationPixelsInsideTheSurface) {
+    struct Rect {
+        const char* where;
+        i16 x, y, w, h;
+    };
+    const Rect cases[] = {
+        {"inside", 10, 10, 20, 20},          {"over the left edge", -5, 10, 20, 20},
+        {"over the right edge", 100, 10, 20, 20}, {"over the top edge", 10, -7, 20, 20},
+        {"over the bottom edge", 10, 50, 20, 20}, {"wholly left", -40, 10, 32, 32},
+        {"wholly right", 111, 10, 32, 32},   {"wholly above", 10, -40, 32, 32},
+        {"wholly below", 10, 63, 32, 32},    {"far off, both ways", -32000, 32000, 32, 64},
+        {"covering it all", -10, -10, 96, 90},
+    };
+    for (const Rect& c : cases) {
+        HeadlessPresentation fresh{plainBackground(), sheet};
+        fresh.DrawSprite(Surface::Picture2, c.x, c.y, c.w, c.h, 0, 0);
+        for (int y = 0; y < layout::kPicture2.h; ++y)
+            for (int x = 0; x < layout::kPicture2.w; ++x) {
+                const bool inside = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
+                const auto source = sheetSource(fresh.picture2.at(x, y));
+                if (inside)
+                    ASSERT_EQ(source, (std::pair{x - c.x, y - c.y})) << c.where << " at " << x << "," << y;
+                else
+                    ASSERT_FALSE(source) << c.where << " drew outside its rectangle at " << x << "," << y;
+            }
+    }
+}
+
 TEST_F(Drawing, ACellTakesItsMarkColumnAndIsClippedAtTheBottom) {
     screen.DrawCell(2, 32, 48, 2);  // symbol row 2 (sheet rows 64..95) in the red column
     EXPECT_EQ(sheetSource(screen.picture2.at(75, 32)), (std::pair{64, 64}));

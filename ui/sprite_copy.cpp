@@ -9,6 +9,7 @@ void copySprite(const Picture& sheet, Picture& target, int x, int y, int w, int 
         throw std::out_of_range("a sprite copy reaches outside the sheet");
     const int left = std::max(0, -x), right = std::min(w, target.width - x);
     const int top = std::max(0, -y), bottom = std::min(h, target.height - y);
+    if (left >= right || top >= bottom) return;  // wholly off the target
     for (int row = top; row < bottom; ++row) {
         const auto from = sheet.pixels.begin() + (sy + row) * sheet.width + sx;
         std::copy(from + left, from + right, target.pixels.begin() + (y + row) * target.width + x + left);

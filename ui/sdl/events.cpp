@@ -102,6 +102,8 @@ std::optional<ClickTarget> SdlWindow::targetAt(int windowX, int windowY) const {
 
 void SdlWindow::press(int windowX, int windowY) {
     pressed_ = targetAt(windowX, windowY);
+    // A disabled push button takes no press at all, so nothing of it can click once the button is enabled again.
+    if (pressed_ && pressed_->kind == ClickTarget::Kind::Start && !form_.startEnabled) pressed_.reset();
     pointerOnStart_ = pressed_ && pressed_->kind == ClickTarget::Kind::Start;
     updateStartSunken();
 }

@@ -124,6 +124,13 @@ void SdlWindow::SetButtonColour(std::int16_t i, ButtonColour colour) {
 
 void SdlWindow::EnableStart(bool on) {
     form_.startEnabled = on;
+    // Disabling the button lets go of a press held on it, by the mouse or the space bar: only a press that begins
+    // while the button is enabled may click.
+    if (!on) {
+        if (pressed_ && pressed_->kind == ClickTarget::Kind::Start) pressed_.reset();
+        pointerOnStart_ = false;
+        spaceHeld_ = false;
+    }
     updateStartSunken();
     dirty_ = true;
 }
