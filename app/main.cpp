@@ -1,10 +1,12 @@
 // Plimzo: opens the game window and runs it until the window is unloaded.
+#include "app/start_up.h"
 #include "game/game.h"
 #include "game/puzzle.h"
 #include "platform/posix/save_file_store.h"
 #include "ui/sdl/window.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto status = startUp(argc, argv)) return *status;
     try {
         SdlWindow window;
         ClockRandom random;

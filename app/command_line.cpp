@@ -1,0 +1,45 @@
+// Reads plimzo's command line, as Debian expects of every program: usage, version, and exit 2 for a bad argument.
+#include "command_line.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: plimzo [--from-launcher]\n"
+    "A picture slot machine that hides a hit-and-blow puzzle, in a small window.\n"
+    "\n"
+    "Coins and the record are kept in Plimzo.dat in the current directory; with\n"
+    "--from-launcher (the desktop's launcher passes it) in $XDG_DATA_HOME/plimzo,\n"
+    "by default ~/.local/share/plimzo.\n"
+    "The window is enlarged to about a third of the screen's height;\n"
+    "PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n"
+    "\n"
+    "  -h, --help       print this help and exit\n"
+    "      --version    print the version and exit\n";
+
+}  // namespace
+
+CommandLine readCommandLine(std::span<const char* const> arguments, std::ostream& out, std::ostream& err) {
+    CommandLine command;
+    for (const std::string_view argument : arguments) {
+        if (argument == "--from-launcher") {
+            command.fromLauncher = true;
+            continue;
+        }
+        // Whatever else comes first decides, as with most programs: help, the version, or a mistake.
+        if (argument == "--help" || argument == "-h") {
+            out << kUsage;
+            command.exitStatus = EXIT_SUCCESS;
+        } else if (argument == "--version") {
+            out << "plimzo " PLIMZO_VERSION "\n";
+            command.exitStatus = EXIT_SUCCESS;
+        } else {
+            err << "plimzo: unknown argument '" << argument << "'. Try 'plimzo --help'.\n";
+            command.exitStatus = 2;
+        }
+        break;
+    }
+    return command;
+}

@@ -1,0 +1,14 @@
+// Reads plimzo's command line: --help, --version, the launcher's flag, and anything else as a mistake.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <span>
+
+struct CommandLine {
+    bool fromLauncher = false;      // keep the save in the launcher's folder rather than the current directory
+    std::optional<int> exitStatus;  // set when the program ends at once: after help, the version or a bad argument
+};
+
+// The arguments after the program's name. Help and the version go to out, a mistake to err.
+CommandLine readCommandLine(std::span<const char* const> arguments, std::ostream& out, std::ostream& err);

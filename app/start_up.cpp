@@ -1,0 +1,53 @@
+// What happens before the window opens: the command line, the display, the launcher's folder, the window's class.
+#include "start_up.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <span>
+
+#include "command_line.h"
+#include "launcher_home.h"
+
+namespace {
+
+bool set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// X11 and Wayland sessions name their display; SDL_VIDEODRIVER names a driver explicitly (tests, a console).
+// Checked before SDL starts, so that its back ends print nothing of their own.
+bool hasDisplay() { return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER"); }
+
+// The window's WM_CLASS and Wayland app id, read by SDL 2 from these variables when it starts: docks match them
+// with the launcher's StartupWMClass to group the window with it and show its icon.
+void nameWindowClass() {
+    setenv("SDL_VIDEO_X11_WMCLASS", "io.plimzo.Plimzo", 1);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "io.plimzo.Plimzo", 1);
+}
+
+}  // namespace
+
+std::optional<int> startUp(int argc, const char* const* argv) {
+    const CommandLine command = readCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(1),
+                                                std::cout, std::cerr);
+    if (command.exitStatus) return command.exitStatus;
+    if (!hasDisplay()) {
+        std::cerr << "plimzo: there is no display to open the window on; start Plimzo from a desktop session.\n";
+        return EXIT_FAILURE;
+    }
+    if (command.fromLauncher) {
+        const char* home = std::getenv("HOME");
+        const auto folder = launcherHome(std::getenv("XDG_DATA_HOME"), home);
+        if (!folder) {
+            std::cerr << "plimzo: HOME is not set, so there is no folder to keep the save in.\n";
+            return EXIT_FAILURE;
+        }
+        if (const auto failure = enterLauncherHome(*folder, home ? home : "", std::cerr)) {
+            std::cerr << "plimzo: " << *failure << "\n";
+            return EXIT_FAILURE;
+        }
+    }
+    nameWindowClass();
+    return std::nullopt;
+}

@@ -1,0 +1,72 @@
+// plimzo's command line: help, the version and a mistake each end the program at once with the right status and
+// the right stream; the launcher's flag starts the game.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace {
+
+struct Outcome {
+    CommandLine command;
+    std::string out, err;
+};
+
+Outcome read(std::vector<const char*> arguments) {
+    std::ostringstream out, err;
+    Outcome outcome{readCommandLine(arguments, out, err), {}, {}};
+    outcome.out = out.str();
+    outcome.err = err.str();
+    return outcome;
+}
+
+TEST(CommandLine, NoArgumentsOrTheLauncherFlagStartTheGame) {
+    const Outcome plain = read({});
+    EXPECT_FALSE(plain.command.exitStatus);
+    EXPECT_FALSE(plain.command.fromLauncher);
+    const Outcome launcher = read({"--from-launcher"});
+    EXPECT_FALSE(launcher.command.exitStatus);
+    EXPECT_TRUE(launcher.command.fromLauncher);
+    EXPECT_EQ(plain.out + plain.err + launcher.out + launcher.err, "");
+}
+
+TEST(CommandLine, HelpInBothSpellingsPrintsTheUsageAndEndsWell) {
+    for (const char* help : {"--help", "-h"}) {
+        const Outcome outcome = read({"--from-launcher", help});
+        EXPECT_EQ(outcome.command.exitStatus, 0) << help;
+        EXPECT_EQ(outcome.out.rfind("Usage: plimzo", 0), 0u) << help;
+        for (const char* told : {"Plimzo.dat", "XDG_DATA_HOME", "PLIMZO_SCALE", "--version"})
+            EXPECT_NE(outcome.out.find(told), std::string::npos) << help << " does not mention " << told;
+        EXPECT_EQ(outcome.err, "") << help;
+    }
+}
+
+TEST(CommandLine, VersionPrintsTheProjectVersion) {
+    const Outcome outcome = read({"--version"});
+    EXPECT_EQ(outcome.command.exitStatus, 0);
+    EXPECT_EQ(outcome.out, "plimzo " PROJECT_VERSION "\n");
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST(CommandLine, AnUnknownArgumentIsOneLineOnStandardErrorAndStatusTwo) {
+    for (const char* junk : {"junk", "--helpme", "-", "--from-launcher=yes", ""}) {
+        const Outcome outcome = read({"--from-launcher", junk, "--help"});
+        EXPECT_EQ(outcome.command.exitStatus, 2) << junk;
+        EXPECT_EQ(outcome.err, "plimzo: unknown argument '" + std::string(junk) + "'. Try 'plimzo --help'.\n");
+        EXPECT_EQ(outcome.out, "") << junk;
+    }
+}
+
+TEST(CommandLine, WhateverComesFirstDecides) {
+    const Outcome version = read({"--version", "junk"});
+    EXPECT_EQ(version.command.exitStatus, 0);
+    EXPECT_EQ(version.err, "");
+    const Outcome junk = read({"junk", "--version"});
+    EXPECT_EQ(junk.command.exitStatus, 2);
+    EXPECT_EQ(junk.out, "");
+}
+
+}  // namespace
