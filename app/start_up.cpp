@@ -1,6 +1,8 @@
 // What happens before the window opens: the command line, the display, the launcher's folder, the window's class.
 #include "start_up.h"
 
+#include <X11/Xlib.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <span>
@@ -15,9 +17,16 @@ bool set(const char* variable) {
     return value && *value;
 }
 
-// X11 and Wayland sessions name their display; SDL_VIDEODRIVER names a driver explicitly (tests, a console).
-// Checked before SDL starts, so that its back ends print nothing of their own.
-bool hasDisplay() { return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER"); }
+// Checked before SDL starts, so that its back ends print nothing of their own. SDL_VIDEODRIVER names a driver
+// explicitly (tests, a console) and Wayland sessions name their display; an X display is tried, since a DISPLAY
+// left over from another session (over ssh, say) names a server that is gone.
+bool hasDisplay() {
+    if (set("SDL_VIDEODRIVER") || set("WAYLAND_DISPLAY")) return true;
+    if (!set("DISPLAY")) return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (display) XCloseDisplay(display);
+    return display != nullptr;
+}
 
 // The window's WM_CLASS and Wayland app id, read by SDL 2 from these variables when it starts: docks match them
 // with the launcher's StartupWMClass to group the window with it and show its icon.
