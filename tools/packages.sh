@@ -1,9 +1,9 @@
 # The Debian packages Plimzo's commands need, in one place; tools/install-deps installs one list by name.
 # Each list holds the one before it: playing, then building the .deb, then running every test.
 
-# tools/play: the compiler and build tools, SDL2 with its text library, FreeType and fontconfig for the counters'
-# font, Xlib, libpng for the launcher's icons (drawn in every full build), and the IPA Gothic font itself.
-play="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libfreetype-dev libfontconfig-dev libx11-dev
+# tools/play: the compiler and build tools, SDL2, FreeType and fontconfig for the counters' font, Xlib, libpng
+# for the launcher's icons (drawn in every full build), and the IPA Gothic font itself.
+play="g++ cmake ninja-build pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev libx11-dev
 libpng-dev fonts-ipafont-gothic"
 
 # tools/package: git for the last commit's time, dpkg-buildflags and dpkg-shlibdeps, and file, which CPack uses to
@@ -11,6 +11,7 @@ libpng-dev fonts-ipafont-gothic"
 package="$play git dpkg-dev file"
 
 # tools/test: clang with its sanitizer and fuzzer runtimes, GoogleTest and Google Benchmark, a private X server with
-# a window manager and the tools that drive and photograph it, and the checkers the packaging test runs.
-test="$package clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool
-openbox wmctrl imagemagick desktop-file-utils appstream lintian devscripts"
+# a window manager and the tools that drive and photograph it, the checkers the packaging test runs, and fontTools,
+# which cuts the page's fonts that the text test draws from.
+test="$package python3-fonttools clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+x11-utils xdotool openbox wmctrl imagemagick desktop-file-utils appstream lintian devscripts"

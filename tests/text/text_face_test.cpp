@@ -6,14 +6,11 @@
 #include <iterator>
 #include <sstream>
 
+#include "game/layout.h"
 #include "reference_fixtures.h"
 #include "ui/text/text_face.h"
 
 namespace {
-
-// The counters' and the start button's places, as the window lays them out.
-constexpr int kLabelWidth = 49, kLabelHeight = 17;
-constexpr int kButtonSide = 17, kButtonInset = 2;
 
 std::string picture(const TextMask& mask) {
     std::ostringstream rows;
@@ -27,13 +24,17 @@ std::string picture(const TextMask& mask) {
 
 // What the window shows of a rendering in the place the fixture was taken from.
 TextMask asShown(const ReferenceRendering& reference, const TextMask& ink) {
-    if (reference.kind == "label") return placeInBox(ink, kLabelWidth, kLabelHeight, kLabelWidth - ink.width, 0);
+    if (reference.kind == "label") {
+        const Box& label = layout::kRecordCounter;
+        return placeInBox(ink, label.w, label.h, label.w - ink.width, 0);
+    }
     if (reference.kind != "button") return ink;
-    // Centred on the button and seen through its inside; one pixel down and right while pressed.
+    // Centred on the button and seen through its inside, two pixels in; one pixel down and right while pressed.
     const auto onButton = [&ink](int shift) {
-        const int inside = kButtonSide - 2 * kButtonInset;
-        return placeInBox(ink, inside, inside, (kButtonSide - ink.width) / 2 - kButtonInset + shift,
-                          (kButtonSide - ink.height) / 2 - kButtonInset + shift);
+        const Box& button = layout::kStartButton;
+        const Box inside = button.inset(2);
+        return placeInBox(ink, inside.w, inside.h, (button.w - ink.width) / 2 - 2 + shift,
+                          (button.h - ink.height) / 2 - 2 + shift);
     };
     if (!reference.mentions("etch")) return onButton(reference.mentions("pressed") ? 1 : 0);
     // A disabled caption's white etch lies one pixel down and right, under the grey caption drawn over it.
@@ -84,8 +85,12 @@ TEST_P(ReferencePixels, CaptionMatchesInEveryLookOfTheButton) { expectAll("capti
 
 INSTANTIATE_TEST_SUITE_P(
     Fonts, ReferencePixels,
-    testing::Values(FontSource{"InstalledFiles", PLIMZO_COUNTER_FONT, PLIMZO_CAPTION_FONT, false},
-                    FontSource{"PageSubsetInMemory", PLIMZO_SUBSET_COUNTER_FONT, PLIMZO_SUBSET_CAPTION_FONT, true}),
+    testing::Values(FontSource{"InstalledFiles", PLIMZO_COUNTER_FONT, PLIMZO_CAPTION_FONT, false}
+#ifdef PLIMZO_SUBSET_COUNTER_FONT
+                    ,
+                    FontSource{"PageSubsetInMemory", PLIMZO_SUBSET_COUNTER_FONT, PLIMZO_SUBSET_CAPTION_FONT, true}
+#endif
+                    ),
     [](const testing::TestParamInfo<FontSource>& tested) { return tested.param.name; });
 
 TEST(TextFace, EmptyTextHasNoPixelsAndNoSize) {

@@ -94,8 +94,9 @@ TEST(Fonts, TheWindowsNamesResolveToTheIpaGothicCuts) {
     EXPECT_EQ(canonical(findFontFile(kFixedGothic)), canonical(fixed));
     EXPECT_EQ(canonical(findFontFile(kProportionalGothic)), canonical(proportional));
     EXPECT_NE(canonical(fixed), canonical(proportional));
-    // The system's fallback lists name the Windows fonts too; the rule must not capture unrelated requests.
-    EXPECT_NE(canonical(findFontFile("Some Family Nobody Has")), canonical(fixed));
+    // The rule looks at the first family only: a request for another installed family (Debian's fontconfig always
+    // brings DejaVu) is not captured.
+    EXPECT_NE(canonical(findFontFile("DejaVu Sans")), canonical(fixed));
 }
 
 class Composition : public ::testing::Test {

@@ -14,10 +14,9 @@ constexpr Colour kLight{223, 223, 223};   // the outer top-left edge of a raised
 constexpr Colour kShadow{128, 128, 128};  // the inner bottom-right edge, and a disabled caption
 constexpr const char* kStartCaption = "O";
 
-// Text sizes in points, laid out at the 96 pixels an inch the window was designed on.
+// Text sizes in points (at the 96 pixels an inch the window was designed on).
 constexpr int kCounterPoints = 12;
 constexpr int kCaptionPoints = 9;
-constexpr unsigned kDotsPerInch = 96;
 
 std::uint32_t pixelOf(const SDL_Surface& target, Colour c) { return SDL_MapRGB(target.format, c.r, c.g, c.b); }
 
@@ -41,22 +40,21 @@ void frame(SDL_Surface& target, const Box& box, Colour topLeft, Colour bottomRig
     fill(target, {box.x + box.w - 1, box.y, 1, box.h}, bottomRight);
 }
 
-TTF_Font* openFont(const char* family, int points, int style) {
+// The face a text is set in, found by its name; nothing when there is no usable font.
+std::optional<TextFace> openFace(const char* family, int points, Weight weight) {
     const auto file = findFontFile(family);
-    if (!file) return nullptr;
-    TTF_Font* font = TTF_OpenFontDPI(file->c_str(), points, kDotsPerInch, kDotsPerInch);
-    if (font) TTF_SetFontStyle(font, style);
-    return font;
+    return file ? TextFace::open(*file, points, weight) : std::nullopt;
 }
 
-// Blits text with its top-left corner at (x, y), drawing nothing outside the clip box.
-void blitText(SDL_Surface* text, int x, int y, const Box& clip, SDL_Surface& target) {
-    if (!text) return;
-    SDL_Rect clipRect{clip.x, clip.y, clip.w, clip.h};
-    SDL_SetClipRect(&target, &clipRect);
-    SDL_Rect at{x, y, text->w, text->h};
-    SDL_BlitSurface(text, nullptr, &target, &at);
-    SDL_SetClipRect(&target, nullptr);
+// Sets the pixels under a mask's ink to one colour, the mask's top-left corner at (left, top).
+void drawInk(SDL_Surface& target, const TextMask& mask, int left, int top, Colour c) {
+    const std::uint32_t pixel = pixelOf(target, c);
+    auto* base = static_cast<std::uint8_t*>(target.pixels);
+    for (int y = 0; y < mask.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(base + (top + y) * target.pitch) + left;
+        for (int x = 0; x < mask.width; ++x)
+            if (mask.at(x, y)) row[x] = pixel;
+    }
 }
 
 }  // namespace
@@ -73,17 +71,20 @@ void copyPicture(const Picture& picture, SDL_Surface& target, int left, int top)
                       target.format->format, at, target.pitch);
 }
 
-FormPainter::FormPainter() {
-    ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) return;
-    counterFont_ = openFont(kFixedGothic, kCounterPoints, TTF_STYLE_BOLD);
-    captionFont_ = openFont(kProportionalGothic, kCaptionPoints, TTF_STYLE_NORMAL);
-}
-
-FormPainter::~FormPainter() {
-    if (counterFont_) TTF_CloseFont(counterFont_);
-    if (captionFont_) TTF_CloseFont(captionFont_);
-    if (ttfReady_) TTF_Quit();
+// The counters' face stays open for the texts to come; the caption's is closed as soon as its one text is drawn.
+// A regular face asked for in bold is emboldened, as the window's Gothic has no bold cut.
+FormPainter::FormPainter() : counterFace_(openFace(kFixedGothic, kCounterPoints, Weight::Emboldened)) {
+    const auto captionFace = openFace(kProportionalGothic, kCaptionPoints, Weight::Regular);
+    if (!captionFace) return;
+    // Centred on the button and seen through its inside.
+    const TextMask ink = captionFace->render(kStartCaption);
+    const Box& box = layout::kStartButton;
+    const Box inside = box.inset(2);
+    const auto shifted = [&](int by) {
+        return placeInBox(ink, inside.w, inside.h, box.x + (box.w - ink.width) / 2 + by - inside.x,
+                          box.y + (box.h - ink.height) / 2 + by - inside.y);
+    };
+    caption_ = CaptionPlaces{shifted(0), shifted(1)};
 }
 
 void FormPainter::paint(const FormState& state, SDL_Surface& framebuffer) const {
@@ -102,23 +103,16 @@ void FormPainter::paint(const FormState& state, SDL_Surface& framebuffer) const 
     }
 }
 
-// Unsmoothed, so that every pixel of a letter is either the ink or the background showing through.
-SDL_Surface* FormPainter::render(RenderedText& place, TTF_Font* font, const std::string& text,
-                                       Colour colour) const {
-    if (!font || text.empty()) return nullptr;
-    if (!place.ink || place.text != text || place.colour != colour) {
-        place.ink.reset(TTF_RenderUTF8_Solid(font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
-        place.text = text;
-        place.colour = colour;
-    }
-    return place.ink.get();
-}
-
-// A counter is a borderless, transparent label: black text flush with its top right corner.
-void FormPainter::paintCounter(RenderedText& place, const std::string& text, const Box& box,
+// A counter is a borderless, transparent label: black text flush with its top right corner, clipped to the label.
+void FormPainter::paintCounter(ShownCounter& label, const std::string& text, const Box& box,
                                SDL_Surface& framebuffer) const {
-    SDL_Surface* ink = render(place, counterFont_, text, kBlack);
-    if (ink) blitText(ink, box.x + box.w - ink->w, box.y, box, framebuffer);
+    if (!counterFace_) return;
+    if (label.text != text) {
+        const TextMask ink = counterFace_->render(text);
+        label.pixels = placeInBox(ink, box.w, box.h, box.w - ink.width, 0);
+        label.text = text;
+    }
+    drawInk(framebuffer, label.pixels, box.x, box.y, kBlack);
 }
 
 // The start button is an ordinary push button with a pale yellow face: raised, or pressed in while held,
@@ -135,13 +129,13 @@ void FormPainter::paintStartButton(const FormState& state, SDL_Surface& framebuf
         frame(framebuffer, box.inset(1), kWhite, kShadow);
     }
 
+    if (!caption_) return;
     const Box inside = box.inset(2);
-    SDL_Surface* ink = render(caption_, captionFont_, kStartCaption, state.startEnabled ? kBlack : kShadow);
-    if (!ink) return;
-    const int push = sunken ? 1 : 0;
-    const int x = box.x + (box.w - ink->w) / 2 + push, y = box.y + (box.h - ink->h) / 2 + push;
-    if (!state.startEnabled) {
-        blitText(render(etch_, captionFont_, kStartCaption, kWhite), x + 1, y + 1, inside, framebuffer);
+    if (state.startEnabled) {
+        drawInk(framebuffer, sunken ? caption_->downRight : caption_->centred, inside.x, inside.y, kBlack);
+    } else {
+        // Etched: grey over a white copy one pixel down and right.
+        drawInk(framebuffer, caption_->downRight, inside.x, inside.y, kWhite);
+        drawInk(framebuffer, caption_->centred, inside.x, inside.y, kShadow);
     }
-    blitText(ink, x, y, inside, framebuffer);
 }

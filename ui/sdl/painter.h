@@ -2,12 +2,13 @@
 #pragma once
 
 #include <SDL2/SDL_surface.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "controls.h"
+#include "ui/text/text_face.h"
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -20,34 +21,33 @@ SurfacePtr newFrameSurface(int w, int h);
 // Copies a whole picture onto a 32-bit surface with its top-left corner at (left, top).
 void copyPicture(const Picture& picture, SDL_Surface& target, int left, int top);
 
-// Draws frames; owns the two fonts. Without a usable font the texts are simply left out.
+// Draws frames; owns the counters' font. Without a usable font the texts are simply left out.
 class FormPainter {
 public:
     FormPainter();
-    ~FormPainter();
-    FormPainter(const FormPainter&) = delete;
-    FormPainter& operator=(const FormPainter&) = delete;
 
-    bool hasCounterFont() const { return counterFont_ != nullptr; }
+    bool hasCounterFont() const { return counterFace_.has_value(); }
 
     // Composes the whole client area from the state alone into a 32-bit software framebuffer of the form's size.
     void paint(const FormState& state, SDL_Surface& framebuffer) const;
 
 private:
-    // A text as last rendered. A spin presents twenty frames a second and the texts seldom change between them,
-    // so each place keeps its rendering until its text or colour does.
-    struct RenderedText {
-        std::string text;
-        Colour colour;
-        SurfacePtr ink;
+    // A counter as its label last showed it. A spin presents twenty frames a second and the counters seldom change
+    // between them, so each label keeps its pixels until its text does.
+    struct ShownCounter {
+        std::optional<std::string> text;  // nothing until first drawn
+        TextMask pixels;
     };
-    SDL_Surface* render(RenderedText& place, TTF_Font* font, const std::string& text, Colour colour) const;
+    // The caption never changes, so the button's inside is drawn once, when the window opens, in its two places:
+    // centred, and one pixel down and right (pressed in, or a disabled caption's etch).
+    struct CaptionPlaces {
+        TextMask centred, downRight;
+    };
 
-    void paintCounter(RenderedText& place, const std::string& text, const Box& box, SDL_Surface& framebuffer) const;
+    void paintCounter(ShownCounter& label, const std::string& text, const Box& box, SDL_Surface& framebuffer) const;
     void paintStartButton(const FormState& state, SDL_Surface& framebuffer) const;
 
-    bool ttfReady_ = false;
-    TTF_Font* counterFont_ = nullptr;
-    TTF_Font* captionFont_ = nullptr;
-    mutable RenderedText record_, score_, caption_, etch_;
+    std::optional<TextFace> counterFace_;
+    std::optional<CaptionPlaces> caption_;
+    mutable ShownCounter record_, score_;
 };
