@@ -1,5 +1,6 @@
-# A private X display for one end-to-end script: its own Xvfb and openbox, both stopped when the script exits.
-# Source it, then call start_display [WIDTHxHEIGHT]; DISPLAY is exported for the rest of the script.
+# A private X display for one script: its own Xvfb and openbox, so that parallel scripts never share a screen.
+# Source it, call start_display [WIDTHxHEIGHT] (DISPLAY is exported for the rest of the script), and call
+# stop_display from the script's exit trap.
 
 _display_pids=()
 
@@ -12,6 +13,13 @@ stop_display() {
         wait "$pid" 2>/dev/null
     done
     _display_pids=()
+}
+
+# Takes the X server away under the running programs, as a lost display would; stop_display then ends openbox.
+lose_x_server() {
+    kill "${_display_pids[0]}"
+    wait "${_display_pids[0]}" 2>/dev/null
+    _display_pids=("${_display_pids[@]:1}")
 }
 
 # Bounded polling: runs the command until it succeeds, at most tries times, a tenth of a second apart.
@@ -27,21 +35,20 @@ retry() {
 
 start_display() {
     local size=${1:-1024x768} numberfile tool
-    for tool in Xvfb xdpyinfo openbox wmctrl xdotool xwininfo import convert identify; do
+    for tool in Xvfb xdpyinfo openbox wmctrl; do
         command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
     done
+    # A script ended by a signal exits instead, so that its exit trap takes the display down with it.
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
     numberfile=$(mktemp)
     # Xvfb picks a free display number itself and writes it down, so parallel tests never collide.
     # -noreset: by default the server resets when its last client leaves, and a client connecting right then
     # (openbox, just after xdpyinfo) is refused.
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$numberfile" 2>/dev/null &
     _display_pids+=($!)
-    # A script ended by a signal (ctest's timeout, say) still takes its display down with it.
-    trap stop_display EXIT
-    trap 'exit 129' HUP
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
-    retry 100 test -s "$numberfile" || { echo "Xvfb did not start" >&2; return 1; }
+    retry 100 test -s "$numberfile" || { echo "Xvfb did not start" >&2; rm -f "$numberfile"; return 1; }
     export DISPLAY=":$(head -n1 "$numberfile")"
     rm -f "$numberfile"
     retry 100 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY does not answer" >&2; return 1; }

@@ -1,44 +1,32 @@
 #!/usr/bin/env bash
 # Never losing the player's coins: signals, a lost X server, a full disk and a read-only directory.
 # Each fault must leave a complete save, the new one or the old one, and no temporary file.
-# Usage: faults_e2e.sh PATH_TO_PLIMZO
-source "$(dirname "$(realpath "$0")")/prelude.sh" "$1"
-game_pid=
+# Usage: faults_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
+source "$(dirname "$(realpath "$0")")/library.sh"
+begin_script "$@"
 small_disk=
 
 # A turn is running once the start button greys out and the reels have been drawn over the dark grey.
-spinning() { start_disabled "$1" && (($(count_colour "$1" $REEL_INSIDE 64 64 64) < 111 * 63)); }
-# The reveal is running while the three buttons still show the holds and cells cover the lower half.
-revealing() { all_buttons "$1" 0 224 0 && (($(count_colour "$1" 17 73 111 31 64 64 64) < 111 * 31)); }
+spinning() {
+    start_disabled "$1" && (($(count_colour "$1" $PICTURE2 $PICTURE2_GROUND) < $(area_of $PICTURE2)))
+}
+# The reveal is running while the three buttons still show the holds and cells cover Picture2 below the symbols.
+answer_area=$(rows_below $PICTURE2 $SYMBOL_SIZE)
+revealing() {
+    all_buttons "$1" $GREEN && (($(count_colour "$1" $answer_area $PICTURE2_GROUND) < $(area_of $answer_area)))
+}
 # Out of coins, the reel display is hidden and the background's framed drawing shows in its place.
-reels_hidden() { zero "$(differences_in "$1" "$WORK/background.px" $REEL_BOX)"; }
+reels_hidden() { zero "$(differences_in "$1" "$BACKGROUND" $REEL_DISPLAY)"; }
 
-# Waits (bounded) for the game to end, whatever its exit status, and keeps the status; kills it and fails if not.
-ends() {
-    local tries=100
-    while kill -0 "$game_pid" 2>/dev/null; do
-        tries=$((tries - 1))
-        if ((tries == 0)); then
-            kill -KILL "$game_pid"
-            wait "$game_pid" 2>/dev/null
-            return 1
-        fi
-        sleep 0.1
-    done
-    wait "$game_pid"
-    end_status=$?
-}
-
-# Only what this script started: the game by its pid, the small disk it mounted, then its own display.
-cleanup() {
+# The small disk this script mounted, if any, goes before the game's directory does. The game is stopped first, so
+# that nothing holds the disk.
+unmount_small_disk() {
+    [[ -n $small_disk ]] || return 0
     kill_ours "$game_pid"
-    if [[ -n $small_disk ]]; then
-        umount "$small_disk" 2>/dev/null
-        rmdir "$small_disk" 2>/dev/null
-    fi
-    stop_display
-    cd / && rm -rf "$WORK"
+    umount "$small_disk" 2>/dev/null
+    rmdir "$small_disk" 2>/dev/null
 }
+at_exit unmount_small_disk
 
 # new_game NAME SCORE RECORD [VAR=VALUE...]: a game in $WORK/NAME from a save of SCORE and RECORD, its first frame
 # drawn. The save's bytes are kept in $WORK/NAME.old.
@@ -55,17 +43,16 @@ new_game() {
 open_game() {
     local dir=$1 name=$2
     shift 2
-    start_game "$dir" "$@" && shoot_until "$game_window" "$name" first_frame "$WORK/$name.px"
+    start_game "$dir" "$@" && shoot_until "$game_window" "$name" first_frame
 }
 
 # A turn started and left spinning.
 spin() {
     click_start "$game_window"
-    shoot_until "$game_window" "$1" spinning "$WORK/$1.px"
+    shoot_until "$game_window" "$1" spinning
 }
 
 start_display 1024x768 || exit 1
-trap cleanup EXIT
 
 # A signal during a spin is a close like any other: the coin the turn took stays taken, the record stays as it was.
 # Background jobs of a script ignore SIGINT, so the game gets the default back, as it has when started from a terminal.
@@ -83,9 +70,9 @@ done
 # A signal during a call's reveal: the coin for the call is spent and no coin of the payout has been counted yet.
 check "reveal: the game starts from a save of 30 coins and a record of 40" new_game reveal 30 40
 for i in 0 1 2; do click_button "$game_window" "$i"; done
-check "reveal: all three reels are held" shoot_until "$game_window" reveal.held all_buttons "$WORK/reveal.held.px" 0 224 0
+check "reveal: all three reels are held" shoot_until "$game_window" reveal.held all_buttons $GREEN
 click_start "$game_window"
-check "reveal: the call slides the answer in" shoot_until "$game_window" reveal.sliding revealing "$WORK/reveal.sliding.px"
+check "reveal: the call slides the answer in" shoot_until "$game_window" reveal.sliding revealing
 kill -TERM "$game_pid"
 check "SIGTERM during the reveal ends the program normally" await_exit "$game_pid"
 check "SIGTERM during the reveal stores 29 coins and the record of 40" save_exact "$WORK/reveal/Plimzo.dat" 29 40
@@ -99,7 +86,7 @@ for ending in signal pause; do
     check "$ending: a click on the start button sets the reels spinning" spin "$name.spun"
     for i in 0 1 2; do click_button "$game_window" "$i"; done
     check "$ending: the lost turn hides the reel display and shows the background's frame" \
-        patiently shoot_until "$game_window" "$name.hidden" reels_hidden "$WORK/$name.hidden.px"
+        patiently shoot_until "$game_window" "$name.hidden" reels_hidden
     if [[ $ending == signal ]]; then
         kill -TERM "$game_pid"
         check "SIGTERM in the final pause ends the program normally" await_exit "$game_pid"
@@ -150,16 +137,17 @@ fi
 # whole. Last, since the display is gone afterwards.
 check "lost X: the game starts from a save of 30 coins and a record of 40" new_game lost 30 40
 check "lost X: a turn spins" spin lost.spun
-# display.sh starts this script's Xvfb first; once it is gone, only openbox is left for the clean-up to stop.
-kill "${_display_pids[0]}"
-wait "${_display_pids[0]}" 2>/dev/null
-_display_pids=("${_display_pids[@]:1}")
-check "lost X: the program ends" ends
+lose_x_server
+check "lost X: the program ends" await_end "$game_pid"
 echo "     (it ended with status ${end_status:-none})"
 saved=$WORK/lost/Plimzo.dat
 check "lost X: the save is the old one untouched or the new one whole (29 coins)" \
     eval 'cmp -s "$WORK/lost.old" "$saved" || save_exact "$saved" 29 40'
 check "lost X: no temporary save is left" no_leftover "$WORK/lost"
-if cmp -s "$WORK/lost.old" "$saved"; then echo "     (the old save was kept)"; else echo "     (the new save was written)"; fi
+if cmp -s "$WORK/lost.old" "$saved"; then
+    echo "     (the old save was kept)"
+else
+    echo "     (the new save was written)"
+fi
 
 finish

@@ -3,8 +3,9 @@
 # After each kill the save must be the old file or the new line whole. A kill in the instant between naming the new
 # save and renaming it over the old one leaves that temporary file; it must hold a whole line, and the next start
 # must clear it away.
-# Usage: kill_loop_e2e.sh PATH_TO_PLIMZO   (RUNS=N in the environment for more than the default 100 runs)
-source "$(dirname "$(realpath "$0")")/prelude.sh" "$1"
+# Usage: kill_loop_e2e.sh PATH_TO_PLIMZO HELPERS_DIR   (RUNS=N in the environment for more than the default 100 runs)
+source "$(dirname "$(realpath "$0")")/library.sh"
+begin_script "$@"
 
 runs=${RUNS:-100}
 game=$WORK/game
@@ -12,21 +13,15 @@ mkdir -p "$game"
 # A complete line whose check value does not match: the game starts from 1 coin and no record, so the line it stores
 # on closing differs from this one and every outcome can be told apart.
 printf ' 57  90  1 \r\n' >"$WORK/old"
-save_line 1 0 >"$WORK/new"
-pid=
-
-cleanup() {
-    kill_ours "$pid"
-    stop_display
-    cd / && rm -rf "$WORK"
-}
+write_save "$WORK/new" 1 0
 
 # Polls (bounded) until the game's window is mapped, so that the window manager passes a close request on.
 await_window() {
     local tries=1000
-    until window=$(xdotool search --onlyvisible --pid "$pid" --name '^Plimzo$' 2>/dev/null | head -n1) && [[ -n $window ]]; do
+    until game_window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^Plimzo$' 2>/dev/null | head -n1) &&
+        [[ -n $game_window ]]; do
         tries=$((tries - 1))
-        ((tries > 0)) && kill -0 "$pid" 2>/dev/null || return 1
+        ((tries > 0)) && kill -0 "$game_pid" 2>/dev/null || return 1
         sleep 0.02
     done
 }
@@ -39,32 +34,31 @@ exec {sleeper}<> <(:)
 pause_us() { read -rt "$(printf '0.%06d' "$1")" -u "$sleeper"; }
 
 start_display 1024x768 || exit 1
-trap cleanup EXIT
 
 old=0 new=0 leftovers=0 bad=0 killed=0 ended=0
 for ((run = 1; run <= runs; run++)); do
     bad_before=$bad
     cp "$WORK/old" "$game/Plimzo.dat"
     (cd "$game" && exec "$plimzo" 2>"$WORK/stderr") &
-    pid=$!
+    game_pid=$!
     if ! await_window; then
         echo "run $run: no window appeared"
         # Where it is stuck, if it is still there: the only evidence of a hang at start-up.
-        kill -0 "$pid" 2>/dev/null && command -v gdb >/dev/null &&
-            timeout 60 gdb -batch -p "$pid" -ex "thread apply all bt" 2>&1 | grep -E '^(#|Thread)' | sed 's/^/    /'
+        kill -0 "$game_pid" 2>/dev/null && command -v gdb >/dev/null &&
+            timeout 60 gdb -batch -p "$game_pid" -ex "thread apply all bt" 2>&1 | grep -E '^(#|Thread)' |
+            sed 's/^/    /'
         bad=$((bad + 1))
-        kill -KILL "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
+        kill_ours "$game_pid"
         sed 's/^/    stderr: /' "$WORK/stderr"
         continue
     fi
     # Half the runs close the window as the player does, half are a plain SIGTERM; both go through the same save.
-    if ((run % 2)); then wmctrl -i -c "$window"; else kill -TERM "$pid"; fi
+    if ((run % 2)); then wmctrl -i -c "$game_window"; else kill -TERM "$game_pid"; fi
     pause_us $(((30000 * RANDOM * RANDOM * RANDOM) >> 45))
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    kill -KILL "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
     status=$?
-    pid=
+    game_pid=
 
     # Killed, or ended by itself just before the kill; anything else is the program failing while it shuts down.
     case $status in
@@ -99,13 +93,13 @@ done
 cp "$WORK/old" "$game/Plimzo.dat"
 cp "$WORK/new" "$game/Plimzo.dat.tmp"
 (cd "$game" && exec "$plimzo" 2>"$WORK/stderr") &
-pid=$!
+game_pid=$!
 await_window
 check "the next start clears away a temporary save left behind" test ! -e "$game/Plimzo.dat.tmp" ||
     sed 's/^/    stderr: /' "$WORK/stderr"
-kill -TERM "$pid"
-wait "$pid" 2>/dev/null
-pid=
+kill -TERM "$game_pid"
+wait "$game_pid" 2>/dev/null
+game_pid=
 
 echo "$runs runs: $old kept the old save, $new stored the new one, $leftovers left a whole temporary save;" \
     "$killed killed, $ended ended before the kill"

@@ -1,0 +1,249 @@
+# The end-to-end scripts' library: what every script does with the game, its window, its screenshots and its save.
+# It gives a scratch folder of the script's own cleaned up on every exit, pass/fail bookkeeping, the game started,
+# clicked and awaited as a player would, screenshots and the pixel questions asked of them, and the save file.
+# A script sources it, calls begin_script with its own arguments and ends with finish:
+#     source "$(dirname "$(realpath "$0")")/library.sh"
+#     begin_script "$@"    # PATH_TO_PLIMZO HELPERS_DIR
+# HELPERS_DIR is the build's tests/e2e folder: shot_probe and save_line, built there, and layout.sh, Form1's geometry
+# written there from game/layout.h (START_BUTTON, STOP_BUTTONS, LAMPS, colours...). Sourced without begin_script it
+# still gives the private display and the game's process helpers (start_game with plimzo set, await_exit, ...).
+set -u
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+source "$here/display.sh"
+source "$here/form1_looks.sh"
+
+game_pid=
+_exit_steps=()
+
+# ---- Scratch, screenshots and clean-up ----
+
+# Everything a script writes goes under its own WORK, removed on every exit. The screenshots go to a folder of the
+# script's own too, removed when the script passes and kept, with a word on where, when it fails; E2E_SHOTS names a
+# folder to keep every script's screenshots in, one subfolder each, whatever the outcome.
+begin_script() {
+    local tool
+    (($# == 2)) || { echo "usage: $0 PATH_TO_PLIMZO HELPERS_DIR"; exit 2; }
+    for tool in xdotool import convert; do
+        command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+    done
+    plimzo=$(realpath "$1")
+    helpers=$(realpath "$2")
+    source "$helpers/layout.sh"
+
+    script_name=$(basename "$0" .sh)
+    WORK=$(mktemp -d -t "$script_name.XXXXXX")
+    if [[ -n ${E2E_SHOTS:-} ]]; then
+        SHOTS=$E2E_SHOTS/$script_name
+        rm -rf "$SHOTS" && mkdir -p "$SHOTS"
+    else
+        SHOTS=$(mktemp -d -t "$script_name-shots.XXXXXX")
+    fi
+    trap _clean_up EXIT
+
+    # The pictures the window is made of, for comparing screenshots with.
+    BACKGROUND=$WORK/background.png
+    SPRITES=$WORK/sprites.png
+    if ! convert "$here/../../assets/background.bmp" "$BACKGROUND" ||
+        ! convert "$here/../../assets/sprites.bmp" "$SPRITES"; then
+        echo "cannot read the game's pictures"
+        exit 1
+    fi
+}
+
+# at_exit FUNCTION: runs it when the script exits, before the game, the display and the scratch folder go.
+at_exit() { _exit_steps+=("$1"); }
+
+_clean_up() {
+    local status=$? step
+    for step in "${_exit_steps[@]}"; do "$step"; done
+    kill_ours "$game_pid"
+    stop_display
+    cd / && rm -rf "$WORK"
+    if ((status != 0)) && [[ -n $(ls -A "$SHOTS") ]]; then
+        echo "screenshots kept in $SHOTS"
+    elif [[ -z ${E2E_SHOTS:-} ]]; then
+        rm -rf "$SHOTS"
+    fi
+}
+
+# ---- Checks ----
+
+failures=0
+passes=0
+
+# check WHAT COMMAND...: runs the command in this shell and reports it as a pass or a failure.
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        passes=$((passes + 1))
+        echo "ok   - $what"
+    else
+        failures=$((failures + 1))
+        echo "FAIL - $what"
+    fi
+}
+
+# Prints the closing line and ends the script with the verdict.
+finish() {
+    echo "$passes passed, $failures failed"
+    ((failures == 0)) && exit 0
+    exit 1
+}
+
+nonzero() { [[ $1 =~ ^[1-9][0-9]*$ ]]; }
+zero() { [[ $1 == 0 ]]; }
+
+# ---- The game ----
+
+# start_game DIR [VAR=VALUE...]: runs plimzo in DIR with the given environment and finds its window; sets game_pid
+# and game_window.
+start_game() {
+    local dir=$1
+    shift
+    mkdir -p "$dir"
+    (cd "$dir" && exec env "$@" "$plimzo") &
+    game_pid=$!
+    game_window=$(timeout 20 xdotool search --sync --pid "$game_pid" --name '^Plimzo$' | head -n1)
+    [[ -n $game_window ]]
+}
+
+# await_end PID: waits (bounded) for a process of ours to end, whatever its exit status, and keeps that status in
+# end_status; kills it and fails if it does not end.
+await_end() {
+    local pid=$1 tries=100
+    end_status=
+    while kill -0 "$pid" 2>/dev/null; do
+        tries=$((tries - 1))
+        if ((tries == 0)); then
+            kill -KILL "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+            return 1
+        fi
+        sleep 0.1
+    done
+    wait "$pid"
+    end_status=$?
+}
+
+# await_exit PID: true when the process ends by itself, normally (status 0).
+await_exit() { await_end "$1" && ((end_status == 0)); }
+
+# Closes the window as the player would and waits for the program to end normally.
+close_game() {
+    wmctrl -i -c "$game_window"
+    await_exit "$game_pid"
+}
+
+# Kills a game this script started, if it still runs, and waits for it. A pid already waited for may belong to
+# another program by now, so only a child of this very shell is killed.
+kill_ours() {
+    [[ -n $1 && $(cut -d' ' -f4 "/proc/$1/stat" 2>/dev/null) == "$$" ]] || return 0
+    kill -KILL "$1"
+    wait "$1" 2>/dev/null
+}
+
+# The window's client size as "WxH".
+window_size() {
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$1") &&
+        [[ $geometry =~ WIDTH=([0-9]+).*HEIGHT=([0-9]+) ]] && echo "${BASH_REMATCH[1]}x${BASH_REMATCH[2]}"
+}
+
+# click_at WINDOW X Y: a left click at that point of the window's client area.
+click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# Clicks as the player would, in the middle of a control: the start button, and stop/hold button I.
+click_start() { click_at "$1" $(centre_of $START_BUTTON); }
+click_button() { click_at "$1" $(centre_of ${STOP_BUTTONS[$2]}); }
+
+# ---- Boxes: "X Y W H", as layout.sh gives them ----
+
+centre_of() { echo $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+area_of() { echo $(($3 * $4)); }
+# One-pixel edges of a box.
+top_edge() { echo "$1 $2 $3 1"; }
+bottom_edge() { echo "$1 $(($2 + $4 - 1)) $3 1"; }
+left_edge() { echo "$1 $2 1 $4"; }
+right_edge() { echo "$(($1 + $3 - 1)) $2 1 $4"; }
+# left_columns X Y W H N, right_columns X Y W H N: the N leftmost or rightmost columns of a box.
+left_columns() { echo "$1 $2 $5 $4"; }
+right_columns() { echo "$(($1 + $3 - $5)) $2 $5 $4"; }
+# top_rows X Y W H N, rows_below X Y W H N: the N top rows of a box, and the rest of it under them.
+top_rows() { echo "$1 $2 $3 $5"; }
+rows_below() { echo "$1 $(($2 + $5)) $3 $(($4 - $5))"; }
+# scaled X Y W H F: the box in a window enlarged F times.
+scaled() { echo $(($1 * $5)) $(($2 * $5)) $(($3 * $5)) $(($4 * $5)); }
+# spanning X1 Y1 W1 H1 X2 Y2 W2 H2: the smallest box holding both.
+spanning() {
+    local left=$(($1 < $5 ? $1 : $5)) top=$(($2 < $6 ? $2 : $6))
+    local right=$(($1 + $3 > $5 + $7 ? $1 + $3 : $5 + $7)) bottom=$(($2 + $4 > $6 + $8 ? $2 + $4 : $6 + $8))
+    echo "$left $top $((right - left)) $((bottom - top))"
+}
+
+# ---- Screenshots and the questions asked of them (tests/e2e/shot_probe.cpp answers them) ----
+
+# shoot WINDOW NAME: a screenshot of the window's client area into $SHOTS/NAME.png.
+shoot() { import -window "$1" "$SHOTS/$2.png"; }
+
+# shoot_until WINDOW NAME CONDITION [ARGS...]: takes screenshots (bounded) until CONDITION $SHOTS/NAME.png ARGS...
+# holds.
+shoot_until() {
+    local id=$1 name=$2 tries=${SHOOT_TRIES:-50}
+    local condition=$3
+    shift 3
+    while :; do
+        shoot "$id" "$name" && "$condition" "$SHOTS/$name.png" "$@" && return 0
+        tries=$((tries - 1))
+        ((tries > 0)) || return 1
+        sleep 0.1
+    done
+}
+
+# Runs a shoot_until that may take a while, such as waiting out the end of a turn.
+patiently() { SHOOT_TRIES=200 "$@"; }
+
+# count_colour SHOT X Y W H R G B: how many pixels of the box have the colour.
+count_colour() { "$helpers/shot_probe" count "$@"; }
+# all_colour SHOT X Y W H R G B: true when every pixel of the box has the colour.
+all_colour() { [[ $(count_colour "$@") == $(($4 * $5)) ]]; }
+# ink_count SHOT REFERENCE X Y W H: how many pixels of the box are black in the shot but not in the reference: ink
+# drawn on top of the art.
+ink_count() { "$helpers/shot_probe" ink "$@"; }
+# differences_in SHOT REFERENCE X Y W H: how many pixels of the box differ from the reference.
+differences_in() { "$helpers/shot_probe" differ "$@"; }
+# differences_outside SHOT REFERENCE BOX...: how many pixels outside all the boxes differ from the reference.
+differences_outside() { "$helpers/shot_probe" differ-outside "$@"; }
+# differences_between A B: how many pixels differ between two pictures of the same size.
+differences_between() { "$helpers/shot_probe" differ "$@"; }
+# mixed_blocks SHOT N: how many N x N blocks of the picture are not one colour throughout.
+mixed_blocks() { "$helpers/shot_probe" mixed-blocks "$@"; }
+# same_as SHOT X Y W H PICTURE PX PY: true when the box shows PICTURE's area at (PX, PY) exactly.
+same_as() { "$helpers/shot_probe" same "$@"; }
+# The size of a picture as "WxH".
+size_of() { "$helpers/shot_probe" size "$1"; }
+
+# ---- The save file ----
+
+# write_save FILE SCORE RECORD: a save exactly as the program would have left it.
+write_save() { "$helpers/save_line" "$2" "$3" >"$1"; }
+
+# True when the file holds exactly the program's line for SCORE and RECORD, check value included.
+save_exact() { [[ -f $1 ]] && cmp -s "$1" <("$helpers/save_line" "$2" "$3"); }
+
+# One line of three signed values, each followed by a space, ending in CR LF.
+save_line_ok() {
+    [[ -f $1 && $(wc -l <"$1") -eq 1 ]] && LC_ALL=C grep -Eq $'^[ -][0-9]+ [ -][0-9]+ [ -][0-9]+ \r$' "$1"
+}
+
+# The save file as a person would check it: one line, the first two values the given SCORE and RECORD, then the
+# check value, each value followed by a space, and the line ending in CR LF.
+save_holds() {
+    local file=$1 score record
+    save_line_ok "$file" || return 1
+    [[ $(tail -c 2 "$file" | od -An -c | tr -d ' ') == '\r\n' ]] || return 1
+    read -r score record _ <"$file"
+    [[ "$score $record" == "$2 $3" ]]
+}
+
+# True when a directory holds no temporary save file, named or left over from an interrupted save.
+no_leftover() { [[ ! -e $1/Plimzo.dat.tmp ]]; }
