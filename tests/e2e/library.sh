@@ -28,6 +28,10 @@ begin_script() {
     done
     plimzo=$(realpath "$1")
     helpers=$(realpath "$2")
+    # ctest runs what the build left; a build of chosen targets may have left these out.
+    for tool in shot_probe save_line layout.sh; do
+        [[ -e $helpers/$tool ]] || { echo "$helpers/$tool is missing: build all, or the e2e_helpers target"; exit 1; }
+    done
     source "$helpers/layout.sh"
 
     script_name=$(basename "$0" .sh)
