@@ -33,9 +33,11 @@ trap cleanup EXIT
 
 # ---- Two builds from clean clones in folders of different names and depths: the same bytes ----
 
+# Both at the commit HEAD names now, even if another lands in between.
+commit=$(git -C "$source_dir" rev-parse HEAD) || exit 1
 debs=()
 for clone in "$work/one/plimzo" "$work/the/other/clone"; do
-    git clone -q "$source_dir" "$clone" || exit 1
+    git clone -q "$source_dir" "$clone" && git -C "$clone" checkout -q "$commit" || exit 1
     if ! deb=$("$clone/packaging/build-deb" "$clone/build/package" 2>"$clone.log" | tail -n1) || [[ ! -f $deb ]]; then
         cat "$clone.log"
         echo "FAIL - packaging/build-deb builds a .deb"
@@ -111,12 +113,16 @@ check "the AppStream data says MIT" grep -q '<project_license>MIT</project_licen
 
 mkdir "$work/quiet"
 cd "$work/quiet" || exit 1
-# quiet NAME ARGUMENT...: runs the program without a display; its outputs go to NAME.out and NAME.err, its status
-# to NAME.status.
+# quiet NAME [VAR=VALUE...] [ARGUMENT...]: runs the program without a display (unless VAR names one); its outputs go
+# to NAME.out and NAME.err, its status to NAME.status.
 quiet() {
-    local name=$1
+    local name=$1 environment=()
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@" >"$name.out" 2>"$name.err"
+    while [[ $# -gt 0 && $1 == [A-Z]*=* ]]; do
+        environment+=("$1")
+        shift
+    done
+    env -u DISPLAY -u WAYLAND_DISPLAY "${environment[@]}" "$program" "$@" >"$name.out" 2>"$name.err"
     echo $? >"$name.status"
 }
 # said NAME STATUS LINES: the run ended with STATUS and wrote LINES lines to standard error.
@@ -125,12 +131,14 @@ said() { [[ $(cat "$1.status") == "$2" && $(wc -l <"$1.err") -eq $3 ]]; }
 quiet help --help
 quiet junk --bogus
 quiet nodisplay
+quiet stale DISPLAY=:4711  # a display left over from a session that has ended: no server answers there
 usage_shown() { said help 0 0 && head -n1 help.out | grep -q '^Usage: plimzo'; }
 pointed_to_help() { said junk 2 1 && grep -q "Try 'plimzo --help'" junk.err && [[ ! -s junk.out ]]; }
-sent_to_desktop() { said nodisplay 1 1 && grep -q 'desktop session' nodisplay.err; }
+sent_to_desktop() { said "$1" 1 1 && grep -q 'desktop session' "$1.err"; }
 check "--help exits 0 with the usage on standard output and nothing on standard error" usage_shown
 check "an unknown argument exits 2 with one line on standard error that points to --help" pointed_to_help
-check "without a display it exits 1 with one sentence saying to start it from a desktop session" sent_to_desktop
+check "without a display it exits 1 with one sentence saying to start it from a desktop session" sent_to_desktop nodisplay
+check "with a DISPLAY where no server answers, the same sentence and nothing from SDL" sent_to_desktop stale
 check "none of those touched a save" test ! -e Plimzo.dat
 cd "$work" || exit 1
 
