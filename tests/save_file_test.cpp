@@ -1,11 +1,12 @@
 // The save file: its exact line, the lenient reader, the start-up fallbacks and the all-or-nothing write.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "testing/file_bytes.h"
 #include "fixtures.h"
@@ -17,6 +18,13 @@ namespace fs = std::filesystem;
 
 void writeBytes(const char* path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The names in a folder, for telling what a save left behind or removed.
+std::set<std::string> namesIn(const char* folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
 }
 
 std::string line(int score, int record, int check) {
@@ -159,7 +167,7 @@ TEST_F(WithoutSaveFile, FormUnloadWritesTheExactLineAndEndsTheProgram) {
     played.s.RECORD = 32767;
     EXPECT_TRUE(played.endsProgram([&] { played.game.Form_Unload(); }));
     EXPECT_EQ(fileBytes("Plimzo.dat"), formatSaveLine(-1234, 32767));
-    EXPECT_FALSE(fs::exists("Plimzo.dat.tmp"));
+    EXPECT_EQ(namesIn("."), std::set<std::string>{"Plimzo.dat"}) << "no temporary file is left";
 
     PlayedGame next;
     next.game.Form_Load();
@@ -167,45 +175,51 @@ TEST_F(WithoutSaveFile, FormUnloadWritesTheExactLineAndEndsTheProgram) {
     EXPECT_EQ(next.s.RECORD, 32767);
 }
 
-TEST_F(WithoutSaveFile, StartUpClearsWhatAKilledSaveLeftBehind) {
+TEST_F(WithoutSaveFile, StartUpClearsOnlyWhatAKilledSaveLeftBehind) {
     // A kill between naming the new save and renaming it over the old one leaves both; the old one is whole.
     writeBytes("Plimzo.dat", formatSaveLine(44, 55));
-    writeBytes("Plimzo.dat.tmp", formatSaveLine(43, 55));
+    writeBytes("Plimzo.dat.tmp-a1B2c3", formatSaveLine(43, 55));
+    // Look-alikes that are not the game's leftovers: other kinds of file, or other names.
+    writeBytes("notes.txt", "the player's notes");
+    fs::create_directory("Plimzo.dat.tmp-Folder");
+    ASSERT_EQ(::mkfifo("Plimzo.dat.tmp-FIFO00", 0600), 0);
+    fs::create_symlink("notes.txt", "Plimzo.dat.tmp-Link00");
+    writeBytes("Plimzo.dat.tmp", "a name the game no longer uses");
+    writeBytes("Plimzo.dat.tmp-abc", "too short for the pattern");
+    writeBytes("Plimzo.dat.tmp-a1B2c3d", "too long for the pattern");
+    writeBytes("Plimzo.dat.tmp-a1B2.3", "a character outside the pattern");
+    const std::set<std::string> lookAlikes = namesIn(".");
+
     PlayedGame played;
     played.game.Form_Load();
     EXPECT_EQ(played.s.SCORE, 44);
-    EXPECT_FALSE(fs::exists("Plimzo.dat.tmp"));
+    std::set<std::string> kept = lookAlikes;
+    kept.erase("Plimzo.dat.tmp-a1B2c3");
+    EXPECT_EQ(namesIn("."), kept);
+    EXPECT_EQ(fileBytes("notes.txt"), "the player's notes");
 }
 
 TEST_F(WithoutSaveFile, AFailedWriteLeavesTheOldSaveByteForByte) {
     const std::string old = formatSaveLine(345, 400);
     writeBytes("Plimzo.dat", old);
     const WriteStep failsHalfWay = [](int fd, std::string_view bytes) {
-        // A full disk: part of the line lands, then the write fails.
-        return ::write(fd, bytes.data(), bytes.size() / 2) >= 0 && false;
+        // A failing disk: part of the line lands, then the write fails. (A full one is written in place.)
+        const bool halfWritten = ::write(fd, bytes.data(), bytes.size() / 2) >= 0;
+        errno = EIO;
+        return halfWritten && false;
     };
-    EXPECT_FALSE(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2), failsHalfWay));
+    EXPECT_FALSE(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2), {.write = failsHalfWay}).stored);
     EXPECT_EQ(fileBytes("Plimzo.dat"), old);
-    EXPECT_FALSE(fs::exists("Plimzo.dat.tmp")) << "no temporary file may be left to confuse a later start";
+    EXPECT_EQ(namesIn("."), std::set<std::string>{"Plimzo.dat"})
+        << "no temporary file may be left to confuse a later start";
 
-    EXPECT_TRUE(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2)));
+    EXPECT_TRUE(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2)).stored);
     EXPECT_EQ(fileBytes("Plimzo.dat"), formatSaveLine(1, 2));
 }
 
 TEST_F(WithoutSaveFile, AMissingDirectoryFailsCleanly) {
-    EXPECT_FALSE(writeSaveFile("no-such-directory/Plimzo.dat", formatSaveLine(1, 1)));
+    EXPECT_FALSE(writeSaveFile("no-such-directory/Plimzo.dat", formatSaveLine(1, 1)).stored);
     EXPECT_FALSE(fs::exists("no-such-directory"));
-}
-
-TEST_F(WithoutSaveFile, AReadOnlyDirectoryKeepsTheOldSave) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
-    fs::create_directory("locked");
-    writeBytes("locked/Plimzo.dat", formatSaveLine(9, 9));
-    fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(writeSaveFile("locked/Plimzo.dat", formatSaveLine(1, 1)));
-    fs::permissions("locked", fs::perms::owner_all);
-    EXPECT_EQ(fileBytes("locked/Plimzo.dat"), formatSaveLine(9, 9));
-    fs::remove_all("locked");
 }
 
 }  // namespace

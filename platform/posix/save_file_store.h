@@ -1,35 +1,32 @@
 // The desktop's save: the file "Plimzo.dat" in the current directory, read safely and replaced all or nothing.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/save_store.h"
-
-// Reads the first three values of the named file. Anything but a readable regular file gives nothing;
-// reading stops as soon as the three values are known, so a huge or endless file cannot stall the start.
-std::optional<SaveValues> readSaveFile(const char* path);
-
-// Removes the temporary file that a save killed between naming it and putting it in place leaves behind.
-// It holds nothing the save file lacks that matters: the save it would have replaced is still complete.
-void discardUnfinishedSave(const char* path);
-
-// Writes the save line so that the named file is always either the old save or the complete new one:
-// the bytes go to a temporary file beside it, are flushed to the disk, and only then replace the old file.
-// On failure the temporary file is removed and false returned. The write step is replaceable for tests.
-using WriteStep = std::function<bool(int fd, std::string_view bytes)>;
-bool writeSaveFile(const char* path, std::string_view line, const WriteStep& write = {});
+#include "save_file_reader.h"
+#include "save_file_writer.h"
 
 class SaveFileStore final : public SaveStore {
 public:
-    explicit SaveFileStore(std::string path = kSaveFileName) : path_(std::move(path)) {}
+    explicit SaveFileStore(std::string path = kSaveFileName, ReadStep read = {}, SaveWriteSteps write = {})
+        : path_(std::move(path)), read_(std::move(read)), write_(std::move(write)) {}
 
-    // Clears a killed save's leftover first, so it never lingers beside the real one.
+    // Clears what killed saves left behind first, so that it never lingers beside the real save.
     std::optional<SaveValues> load() override;
-    bool store(std::string_view line) override { return writeSaveFile(path_.c_str(), line); }
+    // A save that was there but could not be read at start-up is not replaced: the plain write would have failed
+    // on it too, and the player's coins may still be in it. A failure is also told on stderr, naming the file.
+    bool store(std::string_view line) override;
+
+    // Why the last store() failed, as a sentence naming the file; empty after a success.
+    const std::string& failure() const { return failure_; }
 
 private:
     std::string path_;
+    ReadStep read_;
+    SaveWriteSteps write_;
+    bool unreadable_ = false;
+    std::string failure_;
 };
