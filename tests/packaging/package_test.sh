@@ -50,7 +50,7 @@ check "two builds from clones in different folders give the same .deb, byte for 
 
 # ---- What lintian and hardening-check say ----
 
-# Informational tags may stay (each justified in packaging/lintian-overrides if any appear); nothing worse.
+# Informational tags would be allowed (none shows today: -E -I lists none); pedantic ones, warnings and errors fail.
 lintian_says=$(lintian --pedantic --fail-on error,warning,pedantic "$deb" 2>&1)
 lintian_status=$?
 grep -v '^running with root privileges' <<<"$lintian_says"
