@@ -2,10 +2,9 @@
 # Builds Plimzo's .deb twice, from two clones of HEAD in two folders, and checks it as a Debian maintainer would: the
 # same bytes both times, lintian and hardening-check clean, every file where a desktop looks for it, both validators,
 # and the packaged program itself: its command line, where terminal and launcher starts keep the save, its WM_CLASS.
-# Usage: package_test.sh SOURCE_DIR (the last argument counts). It builds what is committed there: uncommitted changes
-# are not in the clones.
+# Usage: package_test.sh SOURCE_DIR. It builds what is committed there: uncommitted changes are not in the clones.
 set -u
-source_dir=$(realpath "${!#}")
+source_dir=$(realpath "$1")
 source "$source_dir/tests/e2e/display.sh"
 
 passes=0
