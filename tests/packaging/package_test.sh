@@ -144,7 +144,6 @@ cd "$work" || exit 1
 # ---- The packaged program on a display: terminal and launcher starts, WM_CLASS ----
 
 start_display 1024x768 || exit 1
-trap cleanup EXIT  # after start_display, which may set a trap of its own
 
 # play DIR [VAR=VALUE...] -- COMMAND...: starts the game in DIR with that environment, checks its WM_CLASS against the
 # launcher's StartupWMClass, closes it as a player would and waits for it to end.
