@@ -49,6 +49,17 @@ TEST(ScaleFactor, TheWindowStaysWithinAThirdOfTheUsableHeight) {
     for (const auto& c : cases) EXPECT_EQ(scaleForDisplay(layout::kFormHeight, c.usable), c.factor) << c.usable;
 }
 
+TEST(ScaleFactor, AForcedFactorIsCutDownToWhatTheUsableAreaHolds) {
+    struct Case {
+        int usableWidth, usableHeight, largest;
+    };
+    // 152 x 166 with 40 pixels kept for the title bar: 1024 x 768 holds 4 (664 + 40), not 5 (830 + 40).
+    const Case cases[] = {{1024, 768, 4}, {1024, 703, 3}, {1024, 704, 4}, {455, 2000, 2}, {3840, 2160, 8}, {100, 100, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(largestScaleThatFits(layout::kFormWidth, layout::kFormHeight, c.usableWidth, c.usableHeight), c.largest)
+            << c.usableWidth << " x " << c.usableHeight;
+}
+
 TEST(ScaleFactor, WindowPointsMapToGamePixelsByFloorDivision) {
     const struct {
         int window, scale, game;

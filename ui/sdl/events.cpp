@@ -59,6 +59,7 @@ void SdlWindow::dispatch(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
+                    closedByPlayer_ = true;
                     unload();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:

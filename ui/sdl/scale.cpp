@@ -19,6 +19,15 @@ int scaleForDisplay(int windowHeight, int usableHeight) {
     return std::clamp(usableHeight / 3 / windowHeight, 1, kMaxScale);
 }
 
+// Room kept for the window manager's title bar and frame, which the window's own size does not include.
+constexpr int kDecorationAllowance = 40;
+
+int largestScaleThatFits(int windowWidth, int windowHeight, int usableWidth, int usableHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) return 1;
+    const int fits = std::min(usableWidth / windowWidth, (usableHeight - kDecorationAllowance) / windowHeight);
+    return std::clamp(fits, 1, kMaxScale);
+}
+
 int toGamePixel(int windowCoordinate, int scale) {
     const int q = windowCoordinate / scale;
     return windowCoordinate % scale < 0 ? q - 1 : q;

@@ -14,6 +14,11 @@ std::optional<int> forcedScale(const char* value);
 // never below 1, never above kMaxScale.
 int scaleForDisplay(int windowHeight, int usableHeight);
 
+// The largest factor at which the whole window, its title bar included, fits the display's usable area: a factor
+// the player forces is cut down to it, so that the title bar and the start button never end up off screen.
+// Never below 1.
+int largestScaleThatFits(int windowWidth, int windowHeight, int usableWidth, int usableHeight);
+
 // Where a point of the enlarged window lies in the game's own pixels: floor division, so that points left of or
 // above the window stay outside it.
 int toGamePixel(int windowCoordinate, int scale);

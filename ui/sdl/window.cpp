@@ -8,12 +8,15 @@
 #include <string>
 
 #include "assets/pictures.h"
+#include "game/game.h"
 #include "painter.h"
 #include "scale.h"
 #include "ui/sprite_copy.h"
 #include "x11_errors.h"
 
 namespace {
+
+SdlWindow* openWindow = nullptr;  // there is one window, and the X error handlers must find it
 
 // Without a display there is no game to play; say why rather than fail silently.
 [[noreturn]] void cannotOpen(const char* what) {
@@ -38,13 +41,30 @@ bool isInvisibleDriver(const char* driver) {
 // Chosen before the window exists, so that it opens at its final size: a window whose position is left to the
 // platform opens on the first display.
 int chooseScale() {
-    if (const auto forced = forcedScale(std::getenv("PLIMZO_SCALE"))) return *forced;
+    const auto forced = forcedScale(std::getenv("PLIMZO_SCALE"));
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return forced.value_or(1);
+    if (forced) return std::min(*forced, largestScaleThatFits(layout::kFormWidth, layout::kFormHeight, usable.w, usable.h));
     return scaleForDisplay(layout::kFormHeight, usable.h);
 }
 
 }  // namespace
+
+// The X server failed the window: it was destroyed under the game, or the connection is gone. Nothing more can be
+// drawn, so the coins are stored as a close would store them and the program ends at once, without going back
+// into the window system that failed.
+void SdlWindow::windowSystemLost() {
+    std::fputs("Plimzo: the window was closed by the window system; the coins of this moment are stored\n", stderr);
+    if (openWindow) {
+        try {
+            openWindow->unload();
+        } catch (const ProgramEnd&) {
+            // Form_Unload has stored the coins.
+        }
+    }
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
 
 struct SdlWindow::Screen {
     SDL_Window* window = nullptr;
@@ -66,7 +86,8 @@ const char* SdlWindow::open() {
     // Present through the plain window surface. Left to itself, SDL here goes through a software OpenGL
     // renderer: several times the memory and a slower first frame, for a 152 x 166 picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    watchWindowSystemErrors();
+    openWindow = this;
+    watchWindowSystemErrors(windowSystemLost);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return "SDL_Init";
     // With no display at all SDL falls back to drawing nowhere; a player would wait for a window that never
     // comes. Those drivers are only for whoever asks for them by name.
@@ -101,6 +122,7 @@ const char* SdlWindow::open() {
 SdlWindow::~SdlWindow() {
     painter_.reset();  // the fonts go before SDL does
     ignoreWindowSystemErrors();
+    openWindow = nullptr;
     screen_.reset();
     SDL_Quit();
 }

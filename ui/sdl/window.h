@@ -28,6 +28,9 @@ public:
     // program by throwing; that passes straight through, and the destructor closes the window on the way out.
     void run(FormEvents& events);
 
+    // Whether the player closed the window (rather than the game's end, a signal or the session going away).
+    bool closedByPlayer() const { return closedByPlayer_; }
+
     void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
                     std::int16_t sy) override;
     void ShowCounters(std::int16_t record, std::int16_t score) override;
@@ -49,6 +52,7 @@ private:
     void releaseKey(int key);
     void clickStart();
     void unload();
+    [[noreturn]] static void windowSystemLost();
     void updateStartSunken();
     std::optional<ClickTarget> targetAt(int windowX, int windowY) const;
     void show();
@@ -66,6 +70,7 @@ private:
     bool dirty_ = true;                   // the screen no longer shows the state
     bool shown_ = false;
     bool unloaded_ = false;
+    bool closedByPlayer_ = false;
     // The origin of TickCount: a steady millisecond clock whose tick boundaries AwaitEvents can wake on.
     const std::chrono::steady_clock::time_point clockOrigin_ = std::chrono::steady_clock::now();
 };

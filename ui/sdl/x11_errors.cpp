@@ -1,26 +1,41 @@
-// Silencing the X server's complaints once the window is being torn down.
+// The X error handlers: a failure of the window system while the game runs stores the coins before the end.
 #include "x11_errors.h"
 
 #include <X11/Xlib.h>
 
 namespace {
 
-XErrorHandler xlibDefault = nullptr;
+void (*lost)() = nullptr;
 bool closing = false;
 
-int handle(Display* display, XErrorEvent* error) {
-    if (closing || !xlibDefault) return 0;
-    return xlibDefault(display, error);  // while the game runs, an X error ends it as it always would
+// Neither handler may return into Xlib usefully: after a lost connection Xlib would end the process itself, and a
+// window destroyed under the game leaves nothing to draw on. windowLost stores the coins and ends the program.
+void endWithTheCoinsStored() {
+    if (closing || !lost) return;
+    closing = true;
+    lost();
+}
+
+int onProtocolError(Display*, XErrorEvent*) {
+    endWithTheCoinsStored();
+    return 0;  // only once closing: SDL's wake-up connection may still complain while the window is torn down
+}
+
+int onConnectionLost(Display*) {
+    endWithTheCoinsStored();
+    return 0;  // already closing: Xlib ends the process
 }
 
 }  // namespace
 
 // SDL 2.26 wakes a waiting event loop by sending an event to the window over a second X connection. When the window
-// is destroyed while such a wake-up is still in flight, closing that connection meets a BadWindow error, and Xlib's
-// default handler ends the process with status 1, after the coins were stored but before SDL has finished. SDL puts
-// back the handler it found before it closes its connections, which is why ours must be there before SDL starts.
-void watchWindowSystemErrors() {
-    if (!xlibDefault) xlibDefault = XSetErrorHandler(handle);
+// is destroyed while such a wake-up is still in flight, closing that connection meets a BadWindow error; that one
+// must not turn a clean close into a failure, hence `closing`. SDL puts back the handler it found before it closes
+// its connections, which is why ours must be there before SDL starts.
+void watchWindowSystemErrors(void (*windowLost)()) {
+    lost = windowLost;
+    XSetErrorHandler(onProtocolError);
+    XSetIOErrorHandler(onConnectionLost);
 }
 
 void ignoreWindowSystemErrors() { closing = true; }

@@ -1,9 +1,11 @@
-// Silencing the X server's complaints once the window is being torn down.
+// What the window does when the X server fails it: store the coins and end, or stay quiet once it is closing.
 #pragma once
 
-// Puts the process's X error handler in place; call before SDL opens its display, so that SDL's own handler,
-// which passes errors on to the one it found, ends up passing them here.
-void watchWindowSystemErrors();
+// Puts the process's X error handlers in place; call before SDL opens its display, so that SDL's own handler,
+// which passes errors on to the one it found, ends up passing them here. From then on, a protocol error (another
+// client destroyed the window, say) or a lost connection (xkill, the server gone) runs windowLost, which must
+// store the coins and must not return; it runs at most once.
+void watchWindowSystemErrors(void (*windowLost)());
 
-// Makes X protocol errors harmless from now on. Call only on the way out, when nothing of the window matters.
+// Makes X errors harmless from now on. Call only on the way out, when nothing of the window matters.
 void ignoreWindowSystemErrors();
