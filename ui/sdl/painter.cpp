@@ -2,7 +2,9 @@
 #include "painter.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "fonts.h"
 
@@ -40,10 +42,18 @@ void frame(SDL_Surface& target, const Box& box, Colour topLeft, Colour bottomRig
     fill(target, {box.x + box.w - 1, box.y, 1, box.h}, bottomRight);
 }
 
-// The face a text is set in, found by its name; nothing when there is no usable font.
+// The face a text is set in, found by its name; nothing when there is no usable font. The game still plays without
+// its text, but a player looking at blank counters deserves to know why, once.
 std::optional<TextFace> openFace(const char* family, int points, Weight weight) {
     const auto file = findFontFile(family);
-    return file ? TextFace::open(*file, points, weight) : std::nullopt;
+    auto face = file ? TextFace::open(*file, points, weight) : std::nullopt;
+    static bool told = false;
+    if (!face && !std::exchange(told, true))
+        std::fprintf(stderr,
+                     "Plimzo: no font for \"%s\" or \"%s\" was found, so the counters stay blank; the package "
+                     "fonts-ipafont-gothic provides the stand-ins IPAGothic and IPAPGothic\n",
+                     kFixedGothic, kProportionalGothic);
+    return face;
 }
 
 // Sets the pixels under a mask's ink to one colour, the mask's top-left corner at (left, top).
