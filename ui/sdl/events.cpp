@@ -2,10 +2,7 @@
 // both of them hand every event to.
 #include <SDL2/SDL.h>
 
-#include <algorithm>
 #include <chrono>
-#include <climits>
-#include <thread>
 
 #include "scale.h"
 #include "window.h"
@@ -16,7 +13,7 @@ void SdlWindow::run(FormEvents& events) {
     show();
     while (!unloaded_) {
         SDL_Event event;
-        if (!SDL_WaitEvent(&event)) {
+        if (!waitForEvent(event)) {
             // SDL can no longer wait for events, so nothing will ever arrive again: store the coins and stop.
             // (A lost X connection does not come here: Xlib ends the process itself, leaving the last save whole.)
             unload();
@@ -34,16 +31,11 @@ void SdlWindow::PumpEvents() {
     presentIfDirty();
 }
 
-void SdlWindow::AwaitEvents(std::uint32_t ms) {
-    // Wake when the clock reaches the tick the wait is waiting for, not ms after this call: the frame wait counts
-    // whole ticks, and sleeping from mid-tick would make every frame up to a millisecond late.
+// Wake when the clock reaches the tick the wait is waiting for, not ms after this call: the frame wait counts whole
+// ticks, and sleeping from mid-tick would make every frame up to a millisecond late.
+std::chrono::steady_clock::time_point SdlWindow::wakeTime(std::uint32_t ms) const {
     using namespace std::chrono;
-    const auto now = steady_clock::now();
-    const auto deadline = clockOrigin_ + floor<milliseconds>(now - clockOrigin_) + milliseconds(ms);
-    for (auto left = deadline - now; left >= 1ms; left = deadline - steady_clock::now())
-        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long long>(floor<milliseconds>(left).count(), INT_MAX))))
-            return;  // something to handle
-    std::this_thread::sleep_until(deadline);  // the last fraction of a millisecond
+    return clockOrigin_ + floor<milliseconds>(steady_clock::now() - clockOrigin_) + milliseconds(ms);
 }
 
 std::uint32_t SdlWindow::TickCount() {

@@ -12,7 +12,7 @@
 #include "painter.h"
 #include "scale.h"
 #include "ui/sprite_copy.h"
-#include "x11_errors.h"
+#include "window_system_errors.h"
 
 namespace {
 
@@ -41,6 +41,9 @@ bool isInvisibleDriver(const char* driver) {
 // Chosen before the window exists, so that it opens at its final size: a window whose position is left to the
 // platform opens on the first display.
 int chooseScale() {
+#ifdef __EMSCRIPTEN__
+    return 1;  // the page enlarges the canvas itself, by a whole number that fits the tab
+#endif
     const auto forced = forcedScale(std::getenv("PLIMZO_SCALE"));
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return forced.value_or(1);

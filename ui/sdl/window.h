@@ -44,6 +44,11 @@ public:
 
 private:
     const char* open();
+    // How the window sleeps, which each platform fills in (event_wait.cpp): waits for the next event and takes it;
+    // false when no event can ever come again.
+    bool waitForEvent(SDL_Event& event);
+    // The moment a wait of ms milliseconds that starts now ends: on the clock's next tick boundary after them.
+    std::chrono::steady_clock::time_point wakeTime(std::uint32_t ms) const;
     void dispatch(const SDL_Event& event);
     void press(int windowX, int windowY);
     void drag(int windowX, int windowY);

@@ -1,5 +1,5 @@
 // The X error handlers: a failure of the window system while the game runs stores the coins before the end.
-#include "x11_errors.h"
+#include "window_system_errors.h"
 
 #include <X11/Xlib.h>
 

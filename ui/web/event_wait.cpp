@@ -1,0 +1,63 @@
+// How the window sleeps in the browser: it gives the browser its thread back (Asyncify) until SDL queues an event or
+// the wait's time is up, so a wait costs no processor time and the page stays responsive.
+#include <SDL2/SDL.h>
+#include <emscripten.h>
+
+#include <chrono>
+#include <utility>
+
+#include "before_sleep.h"
+#include "window.h"
+
+namespace {
+
+std::function<void()> taskBeforeSleep;
+
+// Sleeps in the browser for at most ms milliseconds, or until woken when ms is negative; wakeSleeper ends it early.
+EM_ASYNC_JS(void, sleepInBrowser, (double ms), {
+    await new Promise((resolve) => {
+        const timer = ms >= 0 ? setTimeout(wake, ms) : 0;
+        function wake() {
+            clearTimeout(timer);
+            Module.plimzoWake = null;
+            resolve();
+        }
+        Module.plimzoWake = wake;
+    });
+});
+
+EM_JS(void, wakeSleeper, (), {
+    if (Module.plimzoWake) Module.plimzoWake();
+});
+
+// SDL calls its event watches as it queues each event, from the browser's input handlers that run while the game
+// sleeps: the first event ends the sleep.
+int wakeOnEvent(void*, SDL_Event*) {
+    wakeSleeper();
+    return 0;
+}
+
+// Sleeps until SDL has an event queued or ms milliseconds have passed (no limit when negative).
+void sleepUntilEvent(double ms) {
+    if (taskBeforeSleep) taskBeforeSleep();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    SDL_AddEventWatch(wakeOnEvent, nullptr);
+    sleepInBrowser(ms);
+    SDL_DelEventWatch(wakeOnEvent, nullptr);
+}
+
+}  // namespace
+
+void beforeEverySleep(std::function<void()> task) { taskBeforeSleep = std::move(task); }
+
+bool SdlWindow::waitForEvent(SDL_Event& event) {
+    while (!SDL_PollEvent(&event)) sleepUntilEvent(-1);
+    return true;
+}
+
+void SdlWindow::AwaitEvents(std::uint32_t ms) {
+    using namespace std::chrono;
+    const auto deadline = wakeTime(ms);
+    // The browser's timers count whole milliseconds: round up, so that the wait wakes on its tick, not just before.
+    sleepUntilEvent(static_cast<double>(ceil<milliseconds>(deadline - steady_clock::now()).count()));
+}
