@@ -8,12 +8,9 @@
 #include "ui/web/before_sleep.h"
 
 int main() {
-    // A second tab would play on the same coins and overwrite the first one's: it waits, as a second desktop copy
-    // in the same folder does not start.
-    if (!holdTabLock()) {
-        showOpenInAnotherTab();
-        return 0;
-    }
+    // A second tab would play on the same coins and overwrite the first one's: it waits until the first is closed,
+    // as a second desktop copy in the same folder does not start.
+    awaitTabLock();
     LocalStorageStore saves;
     ClockRandom random;
     // A page cannot close its tab: the end of a game leaves the uncovered picture, and Play again opens a new window

@@ -10,20 +10,28 @@ namespace {
 
 std::function<void()> onHidden;
 
-// One lock per origin, named after the save it guards, held by a promise that never settles.
-EM_ASYNC_JS(int, requestTabLock, (), {
-    if (!navigator.locks) return 1;
-    return await new Promise((resolve) => {
-        navigator.locks.request('Plimzo.dat', { ifAvailable: true }, (lock) => {
-            resolve(lock ? 1 : 0);
-            return lock ? new Promise(() => {}) : undefined;
-        });
+// One lock per origin, named after the save it guards, held by a promise that never settles. A tab just reloaded
+// may find its old self still letting go of it, so the notice waits a moment; after it the page waits on until the
+// other tab is closed, and then plays.
+EM_ASYNC_JS(void, takeTabLock, (), {
+    if (!navigator.locks) return;
+    const notice = document.getElementById('elsewhere');
+    const canvas = document.getElementById('canvas');
+    const hold = (options) => new Promise((granted, refused) => {
+        navigator.locks.request('Plimzo.dat', options, () => {
+            granted();
+            return new Promise(() => {});
+        }).catch(refused);
     });
-});
-
-EM_JS(void, showNotice, (), {
-    document.getElementById('canvas').hidden = true;
-    document.getElementById('elsewhere').hidden = false;
+    try {
+        await hold({ signal: AbortSignal.timeout(500) });
+    } catch (error) {
+        canvas.hidden = true;
+        notice.hidden = false;
+        await hold({});
+        notice.hidden = true;
+        canvas.hidden = false;
+    }
 });
 
 // The control takes the keyboard focus, and Enter or Space use it as they would use the start button: SDL's own key
@@ -61,9 +69,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void plimzo_page_hidden() {
     if (onHidden) onHidden();
 }
 
-bool holdTabLock() { return requestTabLock() != 0; }
-
-void showOpenInAnotherTab() { showNotice(); }
+void awaitTabLock() { takeTabLock(); }
 
 void awaitPlayAgain() { playAgainClicked(); }
 

@@ -3,12 +3,10 @@
 
 #include <functional>
 
-// Takes the page origin's lock on the save for as long as the page lives: false when another tab of the game holds
-// it. Where the browser has no Web Locks, every tab plays.
-bool holdTabLock();
-
-// Shows, in place of the game, that it is open in another tab.
-void showOpenInAnotherTab();
+// Returns once this tab holds the page origin's lock on the save, which it keeps for as long as the page lives. While
+// another tab of the game holds it, the page says so in place of the game. Where the browser has no Web Locks, every
+// tab plays.
+void awaitTabLock();
 
 // Shows the Play again control beside the canvas and waits, giving the browser its thread, until the player uses it.
 void awaitPlayAgain();

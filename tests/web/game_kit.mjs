@@ -1,0 +1,120 @@
+// What the game page's browser tests share: Form1's layout from game/layout.h, the game's own save line, the pixel probe, the game's pictures, and questions asked of the canvas.
+//
+// The desktop build provides them; ctest passes its folders in the environment (tests/web/pages_test.sh):
+// PLIMZO_WEB_LAYOUT (layout.json, written from game/layout.h), PLIMZO_E2E_HELPERS (save_line and shot_probe) and
+// PLIMZO_DESKTOP (the desktop program).
+import { execFileSync, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { readCanvas } from './browser.mjs';
+
+export const root = path.resolve(import.meta.dirname, '../..');
+export const SAVE_KEY = 'Plimzo.dat';
+
+function fromEnvironment(name) {
+    const value = process.env[name];
+    if (!value) throw new Error(`${name} is not set: run the browser tests through ctest (tools/test -L web)`);
+    return value;
+}
+
+export const layout = JSON.parse(fs.readFileSync(fromEnvironment('PLIMZO_WEB_LAYOUT'), 'utf8'));
+const helpers = fromEnvironment('PLIMZO_E2E_HELPERS');
+export const desktopProgram = () => fromEnvironment('PLIMZO_DESKTOP');
+export const e2eHelpers = helpers;
+
+export const BLACK = [0, 0, 0];
+export const CAPTION_GREY = [128, 128, 128]; // a disabled start button's etched caption
+
+// A scratch folder of the test file's own, removed when the process ends.
+export const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'plimzo-web-test-'));
+process.once('exit', () => fs.rmSync(scratch, { recursive: true, force: true }));
+
+// The exact line the game stores for these coins, from the game's own formatSaveLine.
+export function saveLine(score, record) {
+    return execFileSync(path.join(helpers, 'save_line'), [String(score), String(record)], { encoding: 'latin1' });
+}
+
+// shot_probe's answer to a counting question (see tests/e2e/shot_probe.cpp), as a number.
+export function probeCount(...args) {
+    return Number(execFileSync(path.join(helpers, 'shot_probe'), args.map(String), { encoding: 'utf8' }).trim());
+}
+
+// Whether the box of a PNG is exactly the sprite sheet's area at (sx, sy).
+export function sameAsSheet(png, box, sx, sy) {
+    const args = ['same', png, box.x, box.y, box.w, box.h, pictures.sprites, sx, sy].map(String);
+    const { status, stderr } = spawnSync(path.join(helpers, 'shot_probe'), args, { encoding: 'utf8' });
+    if (status !== 0 && status !== 1) throw new Error(`shot_probe: ${stderr}`);
+    return status === 0;
+}
+
+// The game's pictures as PNGs, for the probe: converted from the committed BMPs by ImageMagick.
+export const pictures = Object.fromEntries(
+    ['background', 'sprites'].map((name) => {
+        const png = path.join(scratch, `${name}.png`);
+        execFileSync('convert', [path.join(root, 'assets', `${name}.bmp`), png]);
+        return [name, png];
+    }),
+);
+
+// The canvas as the game drew it, in its own pixels, written losslessly to a PNG.
+export async function canvasPng(page, name) {
+    const dataUrl = await page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        const copy = document.createElement('canvas');
+        copy.width = canvas.width;
+        copy.height = canvas.height;
+        copy.getContext('2d').drawImage(canvas, 0, 0);
+        return copy.toDataURL('image/png');
+    });
+    const file = path.join(scratch, `${name}.png`);
+    fs.writeFileSync(file, Buffer.from(dataUrl.replace(/^data:image\/png;base64,/, ''), 'base64'));
+    return file;
+}
+
+export const centre = (box) => [box.x + Math.floor(box.w / 2), box.y + Math.floor(box.h / 2)];
+
+function pixelsOf(canvas, box) {
+    const found = [];
+    for (let y = box.y; y < box.y + box.h; y++)
+        for (let x = box.x; x < box.x + box.w; x++) found.push(canvas.pixel(x, y).slice(0, 3).join());
+    return found;
+}
+
+export const allColour = (canvas, box, rgb) => pixelsOf(canvas, box).every((pixel) => pixel === rgb.join());
+export const countColour = (canvas, box, rgb) => pixelsOf(canvas, box).filter((pixel) => pixel === rgb.join()).length;
+// The box's pixels as one string, to compare what two frames show there.
+export const boxPixels = (canvas, box) => pixelsOf(canvas, box).join(' ');
+
+// The start button shows its caption in black while enabled, etched in grey while a turn runs.
+export const startEnabled = (canvas) => countColour(canvas, layout.startButtonInside, BLACK) > 0;
+export const startDisabled = (canvas) =>
+    countColour(canvas, layout.startButtonInside, BLACK) === 0 &&
+    countColour(canvas, layout.startButtonInside, CAPTION_GREY) > 0;
+export const buttonIs = (canvas, i, rgb) => allColour(canvas, layout.stopButtonInsides[i], rgb);
+
+// Reads the canvas until the condition holds; fails, saying what was awaited, after the time limit.
+export async function canvasUntil(page, what, condition, timeout = 30_000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+        const canvas = await readCanvas(page);
+        if (condition(canvas)) return canvas;
+        if (Date.now() > end) throw new Error(`timed out waiting until ${what}`);
+        await new Promise((resolve) => setTimeout(resolve, 40));
+    }
+}
+
+export const storedLine = (page) => page.evaluate((key) => localStorage.getItem(key), SAVE_KEY);
+
+// Waits until the page's storage holds exactly the line.
+export async function storedUntil(page, line, timeout = 10_000) {
+    await page.waitForFunction((key, want) => localStorage.getItem(key) === want, { polling: 40, timeout }, SAVE_KEY, line);
+}
+
+// SCORE and RECORD as the stored line says, checked against the game's own line for them.
+export async function storedCoins(page) {
+    const line = await storedLine(page);
+    const [score, record] = line.trim().split(/\s+/).map(Number);
+    if (line !== saveLine(score, record)) throw new Error(`the stored line ${JSON.stringify(line)} is not the game's`);
+    return { score, record };
+}
