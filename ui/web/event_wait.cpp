@@ -58,6 +58,11 @@ bool SdlWindow::waitForEvent(SDL_Event& event) {
 void SdlWindow::AwaitEvents(std::uint32_t ms) {
     using namespace std::chrono;
     const auto deadline = wakeTime(ms);
-    // The browser's timers count whole milliseconds: round up, so that the wait wakes on its tick, not just before.
-    sleepUntilEvent(static_cast<double>(ceil<milliseconds>(deadline - steady_clock::now()).count()));
+    // The browser's timers fire up to a millisecond or so late, and one set from inside another is held back to 4 ms:
+    // the timer is set for a millisecond before the tick, and the last of the wait is spent here, so the frame comes
+    // on time at the cost of about a millisecond of processor time.
+    const auto early = floor<milliseconds>(deadline - steady_clock::now()) - 1ms;
+    if (early > 0ms) sleepUntilEvent(static_cast<double>(early.count()));
+    while (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && steady_clock::now() < deadline) {
+    }
 }

@@ -1,0 +1,112 @@
+// Measures the game page against the bare SDL page in one Chromium: bytes of one load (gzip), time to the first drawn frame, the renderer's processor time during a 10 s spin, and the frame period.
+//
+// Usage: node bench/web/measure.mjs GAME_DIR BARE_DIR [LOADS]   (bench/web/run builds both folders first)
+// Prints a Markdown table on standard output. Every figure comes from the same browser and the same local server
+// kind; the two pages alternate load by load, so a busy moment of the machine hits both alike.
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { launch } from '../../tests/web/browser.mjs';
+import { start } from '../../tests/web/serve.mjs';
+
+const [gameDir, bareDir, loadsArgument] = process.argv.slice(2);
+if (!gameDir || !bareDir) {
+    console.error('usage: node measure.mjs GAME_DIR BARE_DIR [LOADS]');
+    process.exit(2);
+}
+const LOADS = Number(loadsArgument ?? 9);
+const SPIN_MS = 10_000;
+
+// Runs in the page before its own scripts: the time of every frame SDL hands to the canvas, from the navigation's
+// start (performance.now's origin).
+function recordFrames() {
+    window.plimzoFrames = [];
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+        window.plimzoFrames.push(performance.now());
+        return put.apply(this, args);
+    };
+}
+
+const median = (values) => quantile(values, 0.5);
+function quantile(values, q) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+}
+
+// What one load asks for, each file as a host would send it gzipped.
+function gzipBytes(dir, requests, origin) {
+    const files = new Set(requests.filter((url) => url.startsWith(origin)).map((url) => new URL(url).pathname));
+    let total = 0;
+    for (const file of files) {
+        const local = path.join(dir, file.endsWith('/') ? `${file}index.html` : file);
+        total += zlib.gzipSync(fs.readFileSync(local), { level: 9 }).length;
+    }
+    return total;
+}
+
+// The processor time, in ms, all renderer processes have used so far (only the page under test is open).
+async function rendererCpuMs(browserSession) {
+    const { processInfo } = await browserSession.send('SystemInfo.getProcessInfo');
+    return processInfo.filter((p) => p.type === 'renderer').reduce((sum, p) => sum + p.cpuTime * 1000, 0);
+}
+
+async function openPage(chromium, site) {
+    const requests = [];
+    const page = await chromium.browser.newPage();
+    await page.evaluateOnNewDocument(recordFrames);
+    page.on('request', (request) => requests.push(request.url()));
+    await page.goto(site.url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.plimzoFrames.length > 0, { polling: 10, timeout: 30_000 });
+    const firstFrameMs = await page.evaluate(() => window.plimzoFrames[0]);
+    return { page, requests, firstFrameMs };
+}
+
+const chromium = await launch();
+const browserSession = await chromium.browser.target().createCDPSession();
+const sites = { game: await start(gameDir), bare: await start(bareDir) };
+const dirs = { game: gameDir, bare: bareDir };
+const results = { game: { firstFrame: [] }, bare: { firstFrame: [] } };
+try {
+    for (let load = 0; load < LOADS; load++) {
+        for (const kind of ['game', 'bare']) {
+            const { page, requests, firstFrameMs } = await openPage(chromium, sites[kind]);
+            results[kind].firstFrame.push(firstFrameMs);
+            results[kind].bytes = gzipBytes(dirs[kind], requests, sites[kind].url);
+            await page.close();
+        }
+    }
+    // The spin: the game's start button pressed once and its reels never stopped; the bare page simply runs its loop.
+    for (const kind of ['game', 'bare']) {
+        const { page } = await openPage(chromium, sites[kind]);
+        if (kind === 'game') await page.keyboard.press('Enter'); // Enter clicks the start button
+        await new Promise((resolve) => setTimeout(resolve, 1000)); // the spin under way
+        const framesBefore = await page.evaluate(() => window.plimzoFrames.length);
+        const cpuBefore = await rendererCpuMs(browserSession);
+        await new Promise((resolve) => setTimeout(resolve, SPIN_MS));
+        const cpuAfter = await rendererCpuMs(browserSession);
+        const frames = await page.evaluate((from) => window.plimzoFrames.slice(from), framesBefore);
+        const periods = frames.slice(1).map((time, i) => time - frames[i]);
+        results[kind].cpuMs = cpuAfter - cpuBefore;
+        results[kind].p50 = quantile(periods, 0.5);
+        results[kind].p99 = quantile(periods, 0.99);
+        results[kind].frames = frames.length;
+        await page.close();
+    }
+} finally {
+    await chromium.close();
+    await sites.game.close();
+    await sites.bare.close();
+}
+
+const { game, bare } = results;
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const ms = (value) => `${value.toFixed(1)} ms`;
+const ratio = (a, b) => `${(a / b).toFixed(2)}×`;
+console.log(`| figure | game page | bare page | ratio | goal |
+|---|---|---|---|---|
+| bytes of one load, gzip -9 | ${kb(game.bytes)} | ${kb(bare.bytes)} | ${ratio(game.bytes, bare.bytes)} | game ≤ 450 KB |
+| navigation to first drawn frame, median of ${LOADS} | ${ms(median(game.firstFrame))} | ${ms(median(bare.firstFrame))} | ${ratio(median(game.firstFrame), median(bare.firstFrame))} | ≤ 1.3× |
+| renderer processor time in a ${SPIN_MS / 1000} s spin | ${ms(game.cpuMs)} | ${ms(bare.cpuMs)} | ${ratio(game.cpuMs, bare.cpuMs)} | ≤ 2× |
+| frame period p50 (${game.frames} / ${bare.frames} frames) | ${ms(game.p50)} | ${ms(bare.p50)} | | 50 ± 1 ms |
+| frame period p99 | ${ms(game.p99)} | ${ms(bare.p99)} | | ≤ 52 ms |`);
