@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Never losing the player's coins: signals, a lost X server, a full disk and a read-only directory.
-# Each fault must leave a complete save, the new one or the old one, and no temporary file.
+# Each fault must leave a complete save, the new one wherever the disk can take it, and no temporary file.
 # Usage: faults_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
 source "$(dirname "$(realpath "$0")")/library.sh"
 begin_script "$@"
@@ -97,7 +97,8 @@ for ending in signal pause; do
     check "$ending: no temporary save is left" no_leftover "$WORK/$name"
 done
 
-# A disk with no room and a directory that cannot be written: the save fails and the old one must survive as it was.
+# A disk with no room still takes the new line in the old save's own space. A directory that cannot be written
+# keeps the old save as it was, and the game says on stderr that the coins could not be stored.
 # Needs a tmpfs of its own, so root and a working mount.
 if ((EUID != 0)); then
     echo "skipped: the full disk and the read-only directory need root to mount a small tmpfs"
@@ -120,34 +121,34 @@ else
     dd if=/dev/zero of="$small_disk/filler" bs=4096 2>/dev/null
     check "full disk: the disk is full, a write fails" eval '! printf x 2>/dev/null >>"$small_disk/filler"'
     check "full disk: the close still ends the program normally" close_game
-    check "full disk: the old save is unchanged" cmp "$WORK/small.old" "$small_disk/Plimzo.dat"
+    check "full disk: the save holds the new 29 coins, written in place" save_exact "$small_disk/Plimzo.dat" 29 40
     check "full disk: no temporary save is left" no_leftover "$small_disk"
     rm -f "$small_disk/filler"
 
+    cp "$WORK/small.old" "$small_disk/Plimzo.dat"
     mount -o remount,ro "$small_disk"
-    check "read-only: a game starts there" open_game "$small_disk" readonly
+    check "read-only: a game starts there" eval 'game_errors=$WORK/readonly.err open_game "$small_disk" readonly'
     check "read-only: a turn spins" spin readonly.spun
-    check "read-only: the close ends the program normally" close_game
+    # The player closed the window, so a message box says the coins were not stored, and waits to be read.
+    wmctrl -i -c "$game_window"
+    check "read-only: the close brings a message box, dismissed with Return" dismiss_message_box "$game_window" readonly_box
+    check "read-only: then the program ends normally" await_exit "$game_pid"
     check "read-only: the old save is unchanged" cmp "$WORK/small.old" "$small_disk/Plimzo.dat"
+    check "read-only: stderr says the coins could not be stored and why" \
+        not_stored_said "$WORK/readonly.err" "it is write-protected (Read-only file system)"
     check "read-only: no temporary save is left" no_leftover "$small_disk"
     umount "$small_disk" && rmdir "$small_disk" && small_disk=
 fi
 
-# The X server going away in the middle of a spin: the program must end, and the save be the old one or the new one
-# whole. Last, since the display is gone afterwards.
+# The X server going away in the middle of a spin, as at the logout of a light desktop: the coins of that moment are
+# stored, then the program ends with status 1. Last, since the display is gone afterwards.
 check "lost X: the game starts from a save of 30 coins and a record of 40" new_game lost 30 40
 check "lost X: a turn spins" spin lost.spun
 lose_x_server
-check "lost X: the program ends" await_end "$game_pid"
-echo "     (it ended with status ${end_status:-none})"
-saved=$WORK/lost/Plimzo.dat
-check "lost X: the save is the old one untouched or the new one whole (29 coins)" \
-    eval 'cmp -s "$WORK/lost.old" "$saved" || save_exact "$saved" 29 40'
+await_end "$game_pid"
+check "lost X: the program ends by itself with status 1 (got ${end_status:-no end within 10 s})" \
+    test "${end_status:-}" = 1
+check "lost X: the save holds the 29 coins of that moment and the record of 40" save_exact "$WORK/lost/Plimzo.dat" 29 40
 check "lost X: no temporary save is left" no_leftover "$WORK/lost"
-if cmp -s "$WORK/lost.old" "$saved"; then
-    echo "     (the old save was kept)"
-else
-    echo "     (the new save was written)"
-fi
 
 finish

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SIGKILL at random moments of the program's shut-down, run after run, never leaving a partial save behind.
 # After each kill the save must be the old file or the new line whole. A kill in the instant between naming the new
-# save and renaming it over the old one leaves that temporary file; it must hold a whole line, and the next start
-# must clear it away.
+# save (Plimzo.dat.tmp- and six random letters or digits) and renaming it over the old one leaves that temporary file;
+# it must hold a whole line, and the next start must clear it away and nothing else.
 # Usage: kill_loop_e2e.sh PATH_TO_PLIMZO HELPERS_DIR   (RUNS=N in the environment for more than the default 100 runs)
 source "$(dirname "$(realpath "$0")")/library.sh"
 begin_script "$@"
@@ -78,25 +78,41 @@ for ((run = 1; run <= runs; run++)); do
         od -c "$game/Plimzo.dat" 2>&1 | sed 's/^/    /'
         bad=$((bad + 1))
     fi
-    if [[ -e $game/Plimzo.dat.tmp ]]; then
+    # Counted once: each goes before the next run, so that the check after the loop alone judges the clearing.
+    for leftover in "$game"/Plimzo.dat.tmp-??????; do
+        [[ -e $leftover ]] || continue
         leftovers=$((leftovers + 1))
-        if ! cmp -s "$WORK/new" "$game/Plimzo.dat.tmp"; then
+        if ! cmp -s "$WORK/new" "$leftover"; then
             echo "run $run: a temporary save that is not the whole new line was left behind:"
-            od -c "$game/Plimzo.dat.tmp" | sed 's/^/    /'
+            od -c "$leftover" | sed 's/^/    /'
             bad=$((bad + 1))
         fi
-    fi
+        rm -f "$leftover"
+    done
     ((bad == bad_before)) || sed 's/^/    stderr: /' "$WORK/stderr"
 done
 
-# The next start clears such a leftover away before it reads the save.
+# The next start clears such a leftover away before it reads the save, and only that: a folder, a FIFO or a link
+# of the same pattern, the link's file, a name one letter short and the old fixed name are not the game's to remove.
 cp "$WORK/old" "$game/Plimzo.dat"
+cp "$WORK/new" "$game/Plimzo.dat.tmp-Ab3xY9"
+mkdir "$game/Plimzo.dat.tmp-Folder"
+mkfifo "$game/Plimzo.dat.tmp-Fifo00"
+cp "$WORK/new" "$WORK/linked"
+ln -s "$WORK/linked" "$game/Plimzo.dat.tmp-Link00"
+cp "$WORK/new" "$game/Plimzo.dat.tmp-Short"
 cp "$WORK/new" "$game/Plimzo.dat.tmp"
 (cd "$game" && exec "$plimzo" 2>"$WORK/stderr") &
 game_pid=$!
 await_window
-check "the next start clears away a temporary save left behind" test ! -e "$game/Plimzo.dat.tmp" ||
+check "the next start clears away a temporary save left behind" test ! -e "$game/Plimzo.dat.tmp-Ab3xY9" ||
     sed 's/^/    stderr: /' "$WORK/stderr"
+check "it leaves a folder of the pattern" test -d "$game/Plimzo.dat.tmp-Folder"
+check "it leaves a FIFO of the pattern" test -p "$game/Plimzo.dat.tmp-Fifo00"
+check "it leaves a link of the pattern, and the file it names" \
+    eval 'test -L "$game/Plimzo.dat.tmp-Link00" && cmp -s "$WORK/new" "$WORK/linked"'
+check "it leaves names outside the pattern" \
+    eval 'cmp -s "$WORK/new" "$game/Plimzo.dat.tmp-Short" && cmp -s "$WORK/new" "$game/Plimzo.dat.tmp"'
 kill -TERM "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=

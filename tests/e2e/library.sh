@@ -4,7 +4,7 @@
 # A script sources it, calls begin_script with its own arguments and ends with finish:
 #     source "$(dirname "$(realpath "$0")")/library.sh"
 #     begin_script "$@"    # PATH_TO_PLIMZO HELPERS_DIR
-# HELPERS_DIR is the build's tests/e2e folder: shot_probe and save_line, built there, and layout.sh, Form1's geometry
+# HELPERS_DIR is the build's tests/e2e folder: shot_probe, save_line and destroy_window, built there, and layout.sh, Form1's geometry
 # written there from game/layout.h (START_BUTTON, STOP_BUTTONS, LAMPS, colours...). Sourced without begin_script it
 # still gives the private display and the game's process helpers (start_game with plimzo set, await_exit, ...).
 set -u
@@ -29,7 +29,7 @@ begin_script() {
     plimzo=$(realpath "$1")
     helpers=$(realpath "$2")
     # ctest runs what the build left; a build of chosen targets may have left these out.
-    for tool in shot_probe save_line layout.sh; do
+    for tool in shot_probe save_line destroy_window layout.sh; do
         [[ -e $helpers/$tool ]] || { echo "$helpers/$tool is missing: build all, or the e2e_helpers target"; exit 1; }
     done
     source "$helpers/layout.sh"
@@ -101,12 +101,12 @@ zero() { [[ $1 == 0 ]]; }
 # ---- The game ----
 
 # start_game DIR [VAR=VALUE...]: runs plimzo in DIR with the given environment and finds its window; sets game_pid
-# and game_window.
+# and game_window. The game's standard error goes to the file game_errors names, when it names one.
 start_game() {
     local dir=$1
     shift
     mkdir -p "$dir"
-    (cd "$dir" && exec env "$@" "$plimzo") &
+    (cd "$dir" && exec env "$@" "$plimzo" 2>"${game_errors:-/dev/stderr}") &
     game_pid=$!
     game_window=$(timeout 20 xdotool search --sync --pid "$game_pid" --name '^Plimzo$' | head -n1)
     [[ -n $game_window ]]
@@ -133,6 +133,10 @@ await_end() {
 # await_exit PID: true when the process ends by itself, normally (status 0).
 await_exit() { await_end "$1" && ((end_status == 0)); }
 
+# await_failure PID: true when the process ends by itself with status 1, as a copy that does not play or a game whose
+# window system failed does.
+await_failure() { await_end "$1" && ((end_status == 1)); }
+
 # Closes the window as the player would and waits for the program to end normally.
 close_game() {
     wmctrl -i -c "$game_window"
@@ -152,6 +156,36 @@ window_size() {
     local geometry
     geometry=$(xdotool getwindowgeometry --shell "$1") &&
         [[ $geometry =~ WIDTH=([0-9]+).*HEIGHT=([0-9]+) ]] && echo "${BASH_REMATCH[1]}x${BASH_REMATCH[2]}"
+}
+
+# A turn is over once the start button is enabled again and every stop/hold button is dark red.
+turn_over() { start_enabled "$1" && all_buttons "$1" $DARK_RED; }
+
+# play_turn NAME: a whole turn in the game's window, the start button clicked and the three reels stopped, awaited
+# until it is over; the screenshots are NAME.spun and NAME.over.
+play_turn() {
+    local i
+    click_start "$game_window"
+    shoot_until "$game_window" "$1.spun" start_disabled || return 1
+    for i in 0 1 2; do click_button "$game_window" "$i"; done
+    patiently shoot_until "$game_window" "$1.over" turn_over
+}
+
+# await_message_box EXCEPT: waits (bounded) for a window titled Plimzo other than the window EXCEPT (none: "") and
+# sets message_box to it. SDL's message box carries neither a class nor a pid, and its title is a UTF-8 property
+# that xdotool's search does not match, so it is found among the window manager's windows by title.
+await_message_box() { message_box= && retry 100 _message_box_except "$1"; }
+# dismiss_message_box EXCEPT NAME: waits for the message box as await_message_box does, takes its screenshot NAME and
+# presses Return in it, as a player reading it would.
+dismiss_message_box() {
+    await_message_box "$1" && shoot "$message_box" "$2" && xdotool key --window "$message_box" Return
+}
+_message_box_except() {
+    local id _ title
+    while read -r id _ _ title; do
+        [[ $title == Plimzo && $((id)) != "$((${1:-0}))" ]] && { message_box=$((id)); return 0; }
+    done < <(wmctrl -l)
+    return 1
 }
 
 # click_at WINDOW X Y: a left click at that point of the window's client area.
@@ -249,5 +283,15 @@ save_holds() {
     [[ "$score $record" == "$2 $3" ]]
 }
 
-# True when a directory holds no temporary save file, named or left over from an interrupted save.
-no_leftover() { [[ ! -e $1/Plimzo.dat.tmp ]]; }
+# True when a directory holds no temporary save file (Plimzo.dat.tmp- and six letters or digits), named or left over
+# from an interrupted save.
+no_leftover() {
+    local found=("$1"/Plimzo.dat.tmp-*)
+    [[ ! -e ${found[0]} && ! -L ${found[0]} ]]
+}
+
+# not_stored_said ERRORS REASON: the game's standard error holds the one line that says the coins of the session
+# could not be stored in Plimzo.dat, and why.
+not_stored_said() {
+    grep -qxF "plimzo: the coins of this session could not be stored in \"Plimzo.dat\": $2" "$1"
+}

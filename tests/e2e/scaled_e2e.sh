@@ -9,6 +9,14 @@ begin_script "$@"
 button_is_at_3() { all_colour "$1" $(scaled ${STOP_BUTTON_INSIDES[$2]} 3) "$3" "$4" "$5"; }
 first_frame_at_3() { all_colour "$1" $(scaled $PICTURE2 3) $PICTURE2_GROUND; }
 
+# The window's client area lies on the screen, with room above it for the title bar.
+on_screen() {
+    local x y w h
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+    ((x >= 0 && y > 0 && x + w <= screen_width && y + h <= screen_height))
+}
+
 start_display 1024x768 || exit 1
 
 # The same new game at factor 1 and factor 3.
@@ -49,6 +57,18 @@ check "the green is exactly two enlarged buttons' insides" \
     -eq $((2 * $(area_of $(scaled ${STOP_BUTTON_INSIDES[0]} 3))))
 check "factor 3 closes normally" close_game
 check "factor 3 saves as any window does" save_holds "$WORK/three/Plimzo.dat" 20 0
+
+# A forced factor too large for the screen is cut down to the largest whose window fits the screen's width and its
+# height less 40 lines for the title bar: on 1024 x 768 that is 4, where 8 would put the start button off the screen.
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+fits=$(((screen_height - 40) / FORM_HEIGHT < screen_width / FORM_WIDTH ? (screen_height - 40) / FORM_HEIGHT :
+    screen_width / FORM_WIDTH))
+start_game "$WORK/eight" PLIMZO_SCALE=8 || { echo "no window at factor 8"; exit 1; }
+check "PLIMZO_SCALE=8 on a ${screen_width}x$screen_height screen opens at factor $fits, not 8" \
+    test "$(window_size "$game_window")" = "$((fits * FORM_WIDTH))x$((fits * FORM_HEIGHT))"
+check "the cut factor is still an enlargement" test "$fits" -gt 1
+check "the window lies wholly on the screen, below its title bar" on_screen "$game_window"
+check "the cut factor closes normally" close_game
 stop_display
 
 # On a large screen the factor comes from the display: the largest whose window height stays within a third of it,

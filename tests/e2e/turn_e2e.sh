@@ -89,7 +89,6 @@ whole_symbol() {
     done
     return 1
 }
-turn_over() { start_enabled "$1" && all_buttons "$1" $DARK_RED; }
 # Where the answer slides in: Picture2 below the row of reel symbols.
 answer_area=$(rows_below $PICTURE2 $SYMBOL_SIZE)
 answer_moved_in() { nonzero "$(differences_in "$1" "$SHOTS/rested2.png" $answer_area)"; }
