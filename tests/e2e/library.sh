@@ -9,6 +9,7 @@
 # still gives the private display and the game's process helpers (start_game with plimzo set, await_exit, ...).
 set -u
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+source "$here/checks.sh"
 source "$here/display.sh"
 source "$here/form1_looks.sh"
 
@@ -70,23 +71,7 @@ _clean_up() {
     fi
 }
 
-# ---- Checks ----
-
-failures=0
-passes=0
-
-# check WHAT COMMAND...: runs the command in this shell and reports it as a pass or a failure.
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-        echo "ok   - $what"
-    else
-        failures=$((failures + 1))
-        echo "FAIL - $what"
-    fi
-}
+# ---- Checks (check itself is in checks.sh) ----
 
 # Prints the closing line and ends the script with the verdict.
 finish() {

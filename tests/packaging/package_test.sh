@@ -5,21 +5,8 @@
 # Usage: package_test.sh SOURCE_DIR. It builds what is committed there: uncommitted changes are not in the clones.
 set -u
 source_dir=$(realpath "$1")
+source "$source_dir/tests/e2e/checks.sh"
 source "$source_dir/tests/e2e/display.sh"
-
-passes=0
-failures=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-        echo "ok   - $what"
-    else
-        failures=$((failures + 1))
-        echo "FAIL - $what"
-    fi
-}
 
 work=$(mktemp -d -t package_test.XXXXXX)
 game_pid=
