@@ -207,22 +207,22 @@ test('a second tab says the game is open in another tab and does not play; the f
 
 test('the end of the game: the picture is uncovered and stays; Play again starts a new game from the stored 20 coins', async () => {
     const { page } = tab;
-    await page.evaluate((key, line) => localStorage.setItem(key, line), SAVE_KEY, saveLine(1, 3));
-    await reload(page); // the page-hidden store finds nothing changed, so the seeded line is what the page loads
-    const seeded = await readCanvas(page);
-    assert.notEqual(boxPixels(seeded, layout.scoreCounter), boxPixels(firstFrame, layout.scoreCounter));
-    // A payout may keep the game going for a few turns; every turn costs a coin. After each turn either the start
-    // button is back, or the game has ended and Play again shows.
+    // From one coin the turn's reveal may pay out and keep the game going; a save of 0 coins then ends it for sure,
+    // since the next turn takes SCORE to -1. After a turn either the start button is back or Play again shows.
     const gameEnded = () => page.$eval('#again', (button) => !button.hidden);
-    for (let turns = 0; !(await gameEnded()); turns++) {
-        assert.ok(turns < 12, 'the game ends within a dozen turns from one coin');
+    for (const coins of [1, 0]) {
+        await page.evaluate((key, line) => localStorage.setItem(key, line), SAVE_KEY, saveLine(coins, 3));
+        await reload(page); // the page-hidden store finds nothing changed, so the seeded line is what the page loads
+        assert.notEqual(boxPixels(await readCanvas(page), layout.scoreCounter), boxPixels(firstFrame, layout.scoreCounter));
         await playTurn();
         const end = Date.now() + 60_000;
         while (!(await gameEnded()) && !startEnabled(await readCanvas(page))) {
             assert.ok(Date.now() < end, 'the turn ends');
             await new Promise((resolve) => setTimeout(resolve, 50));
         }
+        if (await gameEnded()) break;
     }
+    assert.ok(await gameEnded(), 'the game has ended');
     const png = await canvasPng(page, 'end');
     const { x, y, w, h } = layout.reelDisplay;
     assert.equal(probeCount('differ', png, pictures.background, x, y, w, h), 0, 'the picture behind the reels shows');
