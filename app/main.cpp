@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
     if (const auto status = startUp(argc, argv)) return *status;
-    turnEndingSignalsIntoQuit();
+    blockEndingSignals();
     const FolderLock lock(".");
     if (lock.takenByAnother()) {
         std::fputs("plimzo: the game is already running in this folder; this copy does not start\n", stderr);
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     }
 
     SdlWindow window;
+    turnEndingSignalsIntoQuit();
     ClockRandom random;
     SaveFileStore saves;
     Game game(window, random, saves);

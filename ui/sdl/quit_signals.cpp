@@ -9,30 +9,35 @@
 
 namespace {
 
-sigset_t endingSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM}) sigaddset(&set, signal);
+const sigset_t& endingSignals() {
+    static const sigset_t set = [] {
+        sigset_t signals;
+        sigemptyset(&signals);
+        for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM}) sigaddset(&signals, signal);
+        return signals;
+    }();
     return set;
 }
 
 }  // namespace
 
-void turnEndingSignalsIntoQuit() {
+void blockEndingSignals() {
     std::signal(SIGPIPE, SIG_IGN);
     // A handler may run only async-signal-safe code, and pushing an event takes a lock; so the signals are blocked
     // in every thread and one thread waits for them, where SDL_PushEvent is safe. SDL's own handlers, which cover
     // only SIGINT and SIGTERM, are not needed.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    static const sigset_t set = endingSignals();
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    pthread_sigmask(SIG_BLOCK, &endingSignals(), nullptr);
+}
+
+void turnEndingSignalsIntoQuit() {
     std::thread([] {
         for (;;) {
             int signal = 0;
-            if (sigwait(&set, &signal) != 0) continue;
+            if (sigwait(&endingSignals(), &signal) != 0) continue;
             SDL_Event quit{};
             quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);  // before the window is open, or after it is gone, this does nothing
+            SDL_PushEvent(&quit);  // after the window is gone this does nothing
         }
     }).detach();
 }
