@@ -49,11 +49,13 @@ std::vector<std::uint8_t> fileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A source of the two faces: the installed files, or the subset built for the page, read into memory.
+// A source of the two faces: the installed files, or the subset built for the page, read into memory; and whether
+// each face keeps only the glyphs of the characters it shows, the font itself let go before anything is drawn.
 struct FontSource {
     std::string name;
     std::string counterPath, captionPath;
     bool fromMemory;
+    bool keptGlyphsOnly = false;
 };
 void PrintTo(const FontSource& source, std::ostream* out) { *out << source.name; }
 
@@ -65,9 +67,13 @@ protected:
         auto open = [&](const std::string& path, const std::vector<std::uint8_t>& bytes, int points, Weight weight) {
             return source.fromMemory ? TextFace::open(bytes, points, weight) : TextFace::open(path, points, weight);
         };
-        const auto counter = open(source.counterPath, counterBytes, 12, Weight::Emboldened);
-        const auto caption = open(source.captionPath, captionBytes, 9, Weight::Regular);
+        auto counter = open(source.counterPath, counterBytes, 12, Weight::Emboldened);
+        auto caption = open(source.captionPath, captionBytes, 9, Weight::Regular);
         ASSERT_TRUE(counter && caption) << source.counterPath << ", " << source.captionPath;
+        if (source.keptGlyphsOnly) {
+            counter->keepOnly("-0123456789");
+            caption->keepOnly("O");
+        }
 
         const auto references = readReferenceFile(std::string(PLIMZO_TEXT_REFERENCE) + "/" + fixture);
         for (const ReferenceRendering& reference : references) {
@@ -85,7 +91,8 @@ TEST_P(ReferencePixels, CaptionMatchesInEveryLookOfTheButton) { expectAll("capti
 
 INSTANTIATE_TEST_SUITE_P(
     Fonts, ReferencePixels,
-    testing::Values(FontSource{"InstalledFiles", PLIMZO_COUNTER_FONT, PLIMZO_CAPTION_FONT, false}
+    testing::Values(FontSource{"InstalledFiles", PLIMZO_COUNTER_FONT, PLIMZO_CAPTION_FONT, false},
+                    FontSource{"InstalledFilesLetGo", PLIMZO_COUNTER_FONT, PLIMZO_CAPTION_FONT, false, true}
 #ifdef PLIMZO_SUBSET_COUNTER_FONT
                     ,
                     FontSource{"PageSubsetInMemory", PLIMZO_SUBSET_COUNTER_FONT, PLIMZO_SUBSET_CAPTION_FONT, true}
@@ -97,6 +104,15 @@ TEST(TextFace, EmptyTextHasNoPixelsAndNoSize) {
     const auto face = TextFace::open(std::string(PLIMZO_COUNTER_FONT), 12, Weight::Emboldened);
     ASSERT_TRUE(face);
     EXPECT_EQ(face->render(""), TextMask());
+}
+
+TEST(TextFace, AFaceThatLetItsFontGoDrawsOnlyTheCharactersItKept) {
+    auto face = TextFace::open(std::string(PLIMZO_COUNTER_FONT), 12, Weight::Emboldened);
+    ASSERT_TRUE(face);
+    const TextMask one = face->render("1");
+    face->keepOnly("1");
+    EXPECT_EQ(face->render("1"), one);
+    EXPECT_EQ(face->render("13"), one) << "a character not kept is not drawn once the font is gone";
 }
 
 TEST(TextFace, WhatIsNotAScalableFontDoesNotOpen) {

@@ -81,9 +81,11 @@ void copyPicture(const Picture& picture, SDL_Surface& target, int left, int top)
                       target.format->format, at, target.pitch);
 }
 
-// The counters' face stays open for the texts to come; the caption's is closed as soon as its one text is drawn.
+// The counters' face keeps only the glyphs of the texts to come; the caption's is closed once its one text is drawn.
 // A regular face asked for in bold is emboldened, as the window's Gothic has no bold cut.
 FormPainter::FormPainter() : counterFace_(openFace(kFixedGothic, kCounterPoints, Weight::Emboldened)) {
+    // A counter only ever shows a minus sign and digits: their glyphs are kept and the font file let go.
+    if (counterFace_) counterFace_->keepOnly("-0123456789");
     const auto captionFace = openFace(kProportionalGothic, kCaptionPoints, Weight::Regular);
     if (!captionFace) return;
     // Centred on the button and seen through its inside.

@@ -33,36 +33,21 @@ std::shared_ptr<FT_LibraryRec_> sharedLibrary() {
     return library;
 }
 
-// A glyph's bitmap and where it sits: `left` columns right of the pen, `top` rows above the baseline.
-struct GlyphImage {
-    TextMask mask;
-    int left = 0, top = 0;
-};
-
-// Where a glyph goes on the line and the box SDL2_ttf sized the line by. That box comes from the glyph as loaded
-// (FreeType's estimate for smooth rendering) and can differ by a pixel from the mono bitmap actually drawn.
-struct PlacedGlyph {
-    FT_UInt index = 0;
-    FT_Pos penX = 0;  // 26.6
-    int boxLeft = 0, boxTop = 0, boxWidth = 0, boxRows = 0;
-};
-
 // The mono bitmap of the glyph now in the slot, widened by `overhang` columns and smeared right over them once per
 // column: SDL2_ttf's bold for a face that has no bold cut of its own.
-GlyphImage monoImage(const FT_GlyphSlot slot, int overhang) {
+TextMask monoImage(const FT_GlyphSlot slot, int overhang) {
     const FT_Bitmap& bitmap = slot->bitmap;
     const int width = static_cast<int>(bitmap.width), rows = static_cast<int>(bitmap.rows);
-    GlyphImage image{TextMask(width == 0 ? 0 : width + overhang, width == 0 ? 0 : rows), slot->bitmap_left,
-                     slot->bitmap_top};
-    for (int y = 0; y < image.mask.height; ++y) {
+    TextMask image(width == 0 ? 0 : width + overhang, width == 0 ? 0 : rows);
+    for (int y = 0; y < image.height; ++y) {
         const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
         for (int x = 0; x < width; ++x) {
             const bool ink = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x / 8] >> (7 - x % 8)) & 1 : row[x] != 0;
-            if (ink) image.mask.mark(x, y);
+            if (ink) image.mark(x, y);
         }
         for (int pass = 0; pass < overhang; ++pass)
-            for (int x = image.mask.width - 1; x > 0; --x)
-                if (image.mask.at(x - 1, y)) image.mask.mark(x, y);
+            for (int x = image.width - 1; x > 0; --x)
+                if (image.at(x - 1, y)) image.mark(x, y);
     }
     return image;
 }
@@ -105,31 +90,56 @@ std::optional<TextFace> TextFace::open(std::span<const std::uint8_t> bytes, int 
     return sized(std::move(library), face, points, weight);
 }
 
-TextMask TextFace::render(std::string_view utf8) const {
+// The box SDL2_ttf sized the line by comes from the glyph as loaded (FreeType's estimate for smooth rendering) and
+// can differ by a pixel from the mono bitmap actually drawn, so both are kept.
+const std::optional<TextFace::Glyph>& TextFace::glyph(char32_t point) const {
+    auto [at, added] = glyphs_.try_emplace(point);
+    if (!added || !face_) return at->second;
     FT_Face face = face_.get();
+    const FT_UInt index = FT_Get_Char_Index(face, point);
+    FT_Fixed advance = 0;
+    if (FT_Get_Advance(face, index, kLoadFlags, &advance) != 0 || FT_Load_Glyph(face, index, kLoadFlags) != 0)
+        return at->second;
+    Glyph loaded;
+    loaded.advance = (advance + (1 << 9)) >> 10;  // 16.16 to 26.6, rounded
+    loaded.boxLeft = face->glyph->bitmap_left;
+    loaded.boxTop = face->glyph->bitmap_top;
+    loaded.boxWidth = static_cast<int>(face->glyph->bitmap.width) + overhang_;
+    loaded.boxRows = static_cast<int>(face->glyph->bitmap.rows);
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) return at->second;
+    loaded.image = monoImage(face->glyph, overhang_);
+    loaded.imageLeft = face->glyph->bitmap_left;
+    loaded.imageTop = face->glyph->bitmap_top;
+    at->second = std::move(loaded);
+    return at->second;
+}
 
+void TextFace::keepOnly(std::string_view utf8) {
+    for (char32_t point : decodeUtf8(utf8)) glyph(point);
+    face_.reset();
+    library_.reset();
+}
+
+TextMask TextFace::render(std::string_view utf8) const {
     // Lay the line out. The pen moves by each glyph's hinted advance (what HarfBuzz read from FreeType for
     // SDL2_ttf: these fonts have no kerning and no positioning tables); emboldening widens the box, not the advance.
-    std::vector<PlacedGlyph> line;
+    struct Placed {
+        const Glyph* glyph;
+        FT_Pos penX;
+    };
+    std::vector<Placed> line;
     FT_Pos pen = 0;
     int minX = 0, maxX = 0, minY = 0, maxY = height_;
     for (char32_t point : decodeUtf8(utf8)) {
-        PlacedGlyph glyph{FT_Get_Char_Index(face, point), pen};
-        FT_Fixed advance = 0;
-        if (FT_Get_Advance(face, glyph.index, kLoadFlags, &advance) != 0 ||
-            FT_Load_Glyph(face, glyph.index, kLoadFlags) != 0)
-            continue;
-        pen += (advance + (1 << 9)) >> 10;  // 16.16 to 26.6, rounded
-        glyph.boxLeft = face->glyph->bitmap_left;
-        glyph.boxTop = face->glyph->bitmap_top;
-        glyph.boxWidth = static_cast<int>(face->glyph->bitmap.width) + overhang_;
-        glyph.boxRows = static_cast<int>(face->glyph->bitmap.rows);
-        const int x = floorPixels(glyph.penX) + glyph.boxLeft, y = ascent_ - glyph.boxTop;
+        const auto& known = glyph(point);
+        if (!known) continue;
+        const int x = floorPixels(pen) + known->boxLeft, y = ascent_ - known->boxTop;
         minX = std::min(minX, x);
-        maxX = std::max(maxX, x + glyph.boxWidth);
+        maxX = std::max(maxX, x + known->boxWidth);
         minY = std::min(minY, y);
-        maxY = std::max(maxY, y + glyph.boxRows);
-        line.push_back(glyph);
+        maxY = std::max(maxY, y + known->boxRows);
+        line.push_back({&*known, pen});
+        pen += known->advance;
     }
     maxX = std::max(maxX, floorPixels(pen));
     if (maxX == minX) return {};
@@ -137,15 +147,13 @@ TextMask TextFace::render(std::string_view utf8) const {
     // Draw each glyph's mono bitmap where its pen put it, shifted right or down if some glyph reaches past the
     // line's left or top edge; whatever still falls outside is clipped.
     TextMask mask(maxX - minX, maxY - minY);
-    for (const PlacedGlyph& glyph : line) {
-        if (FT_Load_Glyph(face, glyph.index, kLoadFlags) != 0 ||
-            FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0)
-            continue;
-        const GlyphImage image = monoImage(face->glyph, overhang_);
-        const int left = -minX + floorPixels(glyph.penX) + image.left, top = -minY + ascent_ - image.top;
-        for (int y = std::max(0, -top); y < image.mask.height && top + y < mask.height; ++y)
-            for (int x = std::max(0, -left); x < image.mask.width && left + x < mask.width; ++x)
-                if (image.mask.at(x, y)) mask.mark(left + x, top + y);
+    for (const Placed& placed : line) {
+        const TextMask& image = placed.glyph->image;
+        const int left = -minX + floorPixels(placed.penX) + placed.glyph->imageLeft;
+        const int top = -minY + ascent_ - placed.glyph->imageTop;
+        for (int y = std::max(0, -top); y < image.height && top + y < mask.height; ++y)
+            for (int x = std::max(0, -left); x < image.width && left + x < mask.width; ++x)
+                if (image.at(x, y)) mask.mark(left + x, top + y);
     }
     return mask;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,6 +29,19 @@ public:
     // above the baseline. An empty text gives an empty mask.
     TextMask render(std::string_view utf8) const;
 
+    // Takes the glyphs of these characters into memory and lets the font go: afterwards the face renders those
+    // characters as before and nothing else. A game that only ever shows digits need not keep a font file of
+    // thousands of glyphs mapped for its whole life.
+    void keepOnly(std::string_view utf8);
+
+    // Everything the layout and the drawing take of one character, read from FreeType once.
+    struct Glyph {
+        long advance = 0;  // 26.6, hinted
+        int boxLeft = 0, boxTop = 0, boxWidth = 0, boxRows = 0;  // the box SDL2_ttf sized the line by
+        TextMask image;                                          // the mono bitmap, emboldened if asked
+        int imageLeft = 0, imageTop = 0;                         // where it sits against the pen and the baseline
+    };
+
 private:
     struct FaceCloser {
         void operator()(FT_FaceRec_* face) const;
@@ -41,4 +55,7 @@ private:
     int ascent_ = 0;    // pixels above the baseline
     int height_ = 0;    // pixels from the top of the ascent to the bottom of the descent
     int overhang_ = 0;  // extra columns an emboldened glyph is smeared over, 0 for a regular one
+    mutable std::map<char32_t, std::optional<Glyph>> glyphs_;  // each character as first asked for
+
+    const std::optional<Glyph>& glyph(char32_t point) const;
 };
