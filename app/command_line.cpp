@@ -21,7 +21,7 @@ constexpr std::string_view kUsage =
 
 }  // namespace
 
-CommandLine readCommandLine(std::span<const char* const> arguments, std::ostream& out, std::ostream& err) {
+CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* out, std::FILE* err) {
     CommandLine command;
     for (const std::string_view argument : arguments) {
         if (argument == "--from-launcher") {
@@ -30,13 +30,14 @@ CommandLine readCommandLine(std::span<const char* const> arguments, std::ostream
         }
         // Whatever else comes first decides, as with most programs: help, the version, or a mistake.
         if (argument == "--help" || argument == "-h") {
-            out << kUsage;
+            std::fwrite(kUsage.data(), 1, kUsage.size(), out);
             command.exitStatus = EXIT_SUCCESS;
         } else if (argument == "--version") {
-            out << "plimzo " PLIMZO_VERSION "\n";
+            std::fputs("plimzo " PLIMZO_VERSION "\n", out);
             command.exitStatus = EXIT_SUCCESS;
         } else {
-            err << "plimzo: unknown argument '" << argument << "'. Try 'plimzo --help'.\n";
+            std::fprintf(err, "plimzo: unknown argument '%.*s'. Try 'plimzo --help'.\n",
+                         static_cast<int>(argument.size()), argument.data());
             command.exitStatus = 2;
         }
         break;

@@ -1,8 +1,8 @@
 // Reads plimzo's command line: --help, --version, the launcher's flag, and anything else as a mistake.
 #pragma once
 
+#include <cstdio>
 #include <optional>
-#include <ostream>
 #include <span>
 
 struct CommandLine {
@@ -10,5 +10,6 @@ struct CommandLine {
     std::optional<int> exitStatus;  // set when the program ends at once: after help, the version or a bad argument
 };
 
-// The arguments after the program's name. Help and the version go to out, a mistake to err.
-CommandLine readCommandLine(std::span<const char* const> arguments, std::ostream& out, std::ostream& err);
+// The arguments after the program's name. Help and the version go to out, a mistake to err. (C streams: the game
+// never loads iostreams, whose start-up alone would cost it half a megabyte of memory.)
+CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* out, std::FILE* err);

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ostream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -28,7 +27,7 @@ std::optional<std::string> makeFolders(const fs::path& folder) {
 
 // Copied under another name and then linked into place: a start killed half-way never leaves half a save, and a
 // save that appeared meanwhile is never replaced.
-void copyOldSave(const fs::path& folder, const fs::path& home, std::ostream& warnings) {
+void copyOldSave(const fs::path& folder, const fs::path& home, std::FILE* warnings) {
     std::error_code error;
     const fs::path save = folder / kSave;
     const fs::path old = home / kSave;
@@ -41,8 +40,9 @@ void copyOldSave(const fs::path& folder, const fs::path& home, std::ostream& war
     }
     std::error_code ignored;  // a copy left behind is overwritten by the next try
     fs::remove(part, ignored);
-    if (error) warnings << "plimzo: cannot copy " << old.string() << " into " << folder.string() << ": "
-                        << error.message() << "; starting afresh there\n";
+    if (error)
+        std::fprintf(warnings, "plimzo: cannot copy %s into %s: %s; starting afresh there\n", old.c_str(),
+                     folder.c_str(), error.message().c_str());
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ std::optional<fs::path> launcherHome(const char* xdgDataHome, const char* home) 
     return std::nullopt;
 }
 
-std::optional<std::string> enterLauncherHome(const fs::path& folder, const fs::path& home, std::ostream& warnings) {
+std::optional<std::string> enterLauncherHome(const fs::path& folder, const fs::path& home, std::FILE* warnings) {
     if (auto failure = makeFolders(folder)) return failure;
     copyOldSave(folder, home, warnings);
     std::error_code error;

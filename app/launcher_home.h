@@ -1,8 +1,8 @@
 // The launcher's save folder, $XDG_DATA_HOME/plimzo: a start from the desktop keeps Plimzo.dat out of the home folder.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -14,4 +14,4 @@ std::optional<std::filesystem::path> launcherHome(const char* xdgDataHome, const
 // the folder holds no save yet (the old file stays), and makes the folder the current directory. A copy that fails
 // is reported on warnings and the game starts afresh; a folder that cannot be entered gives the reason.
 std::optional<std::string> enterLauncherHome(const std::filesystem::path& folder, const std::filesystem::path& home,
-                                             std::ostream& warnings);
+                                             std::FILE* warnings);

@@ -4,7 +4,7 @@
 #include <X11/Xlib.h>
 
 #include <cstdlib>
-#include <iostream>
+#include <cstdio>
 #include <span>
 
 #include "command_line.h"
@@ -39,21 +39,21 @@ void nameWindowClass() {
 
 std::optional<int> startUp(int argc, const char* const* argv) {
     const CommandLine command = readCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(1),
-                                                std::cout, std::cerr);
+                                                stdout, stderr);
     if (command.exitStatus) return command.exitStatus;
     if (!hasDisplay()) {
-        std::cerr << "plimzo: there is no display to open the window on; start Plimzo from a desktop session.\n";
+        std::fputs("plimzo: there is no display to open the window on; start Plimzo from a desktop session.\n", stderr);
         return EXIT_FAILURE;
     }
     if (command.fromLauncher) {
         const char* home = std::getenv("HOME");
         const auto folder = launcherHome(std::getenv("XDG_DATA_HOME"), home);
         if (!folder) {
-            std::cerr << "plimzo: HOME is not set, so there is no folder to keep the save in.\n";
+            std::fputs("plimzo: HOME is not set, so there is no folder to keep the save in.\n", stderr);
             return EXIT_FAILURE;
         }
-        if (const auto failure = enterLauncherHome(*folder, home ? home : "", std::cerr)) {
-            std::cerr << "plimzo: " << *failure << "\n";
+        if (const auto failure = enterLauncherHome(*folder, home ? home : "", stderr)) {
+            std::fprintf(stderr, "plimzo: %s\n", failure->c_str());
             return EXIT_FAILURE;
         }
     }

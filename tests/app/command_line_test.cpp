@@ -2,11 +2,11 @@
 // the right stream; the launcher's flag starts the game.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "captured_stream.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ struct Outcome {
 };
 
 Outcome read(std::vector<const char*> arguments) {
-    std::ostringstream out, err;
-    Outcome outcome{readCommandLine(arguments, out, err), {}, {}};
-    outcome.out = out.str();
-    outcome.err = err.str();
+    CapturedStream out, err;
+    Outcome outcome{readCommandLine(arguments, out.file(), err.file()), {}, {}};
+    outcome.out = out.text();
+    outcome.err = err.text();
     return outcome;
 }
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "app/launcher_home.h"
+#include "captured_stream.h"
 
 namespace fs = std::filesystem;
 
@@ -41,12 +41,12 @@ protected:
 
     // A launcher start with XDG_DATA_HOME unset: the folder is home/.local/share/plimzo.
     std::optional<std::string> start() {
-        return enterLauncherHome(*launcherHome(nullptr, home_.c_str()), home_, warnings_);
+        return enterLauncherHome(*launcherHome(nullptr, home_.c_str()), home_, warnings_.file());
     }
     fs::path folder() const { return home_ / ".local/share/plimzo"; }
 
     fs::path scratch_, home_, started_in_;
-    std::ostringstream warnings_;
+    CapturedStream warnings_;
 };
 
 TEST_F(LauncherHome, IsUnderXdgDataHomeWhenThatIsAbsoluteElseUnderTheHomeFolder) {
@@ -67,7 +67,7 @@ TEST_F(LauncherHome, AFirstStartMakesTheFoldersPrivateAndEntersThem) {
         EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
     }
     EXPECT_FALSE(fs::exists(folder() / "Plimzo.dat"));  // nothing to copy: the game starts afresh
-    EXPECT_EQ(warnings_.str(), "");
+    EXPECT_EQ(warnings_.text(), "");
 }
 
 TEST_F(LauncherHome, AnOlderSaveInTheHomeFolderIsCopiedInOnceAndStays) {
@@ -82,7 +82,7 @@ TEST_F(LauncherHome, AnOlderSaveInTheHomeFolderIsCopiedInOnceAndStays) {
     fs::current_path(started_in_);
     EXPECT_FALSE(start());
     EXPECT_EQ(contents(folder() / "Plimzo.dat"), "12\r\n300\r\n9\r\n");
-    EXPECT_EQ(warnings_.str(), "");
+    EXPECT_EQ(warnings_.text(), "");
 }
 
 TEST_F(LauncherHome, AFolderThatCannotBeMadeOrEnteredIsReportedAndTheDirectoryStays) {
