@@ -1,12 +1,8 @@
 // Writes Form1's geometry from game/layout.h as shell variables, the end-to-end scripts' layout.sh.
 // Usage: layout_for_scripts OUTPUT. The build runs it, so the window's numbers are stated once, in the header.
-#include <algorithm>
-#include <array>
-#include <fstream>
-#include <iostream>
 #include <string>
 
-#include "game/layout.h"
+#include "layout_export.h"
 
 namespace {
 
@@ -50,22 +46,14 @@ void write(std::ostream& out) {
 
     out << "# The stop/hold buttons left to right, and their coloured insides within the black border.\n";
     assignArray(out, "STOP_BUTTONS", kStopButtons);
-    std::array<Box, kStopButtons.size()> insides{};
-    for (std::size_t i = 0; i < insides.size(); ++i) insides[i] = kStopButtons[i].inset(1);
-    assignArray(out, "STOP_BUTTON_INSIDES", insides);
+    assignArray(out, "STOP_BUTTON_INSIDES", layout_export::stopButtonInsides());
 
     out << "# The six lamps: group 0 (symbols found anywhere) slots 0-2, then group 1 (symbols in their column).\n";
-    std::array<Box, 6> lamps{};
-    for (int i = 0; i < 6; ++i) lamps[static_cast<std::size_t>(i)] = lampBox(i / 3, i % 3);
-    assignArray(out, "LAMPS", lamps);
+    assignArray(out, "LAMPS", layout_export::lamps());
     assign(out, "LAMP_SIZE", kLampSize);
 
     out << "# Each reel's window as far as Picture2 shows it, in Form1's pixels.\n";
-    std::array<Box, 3> reels{};
-    for (int i = 0; i < 3; ++i)
-        reels[static_cast<std::size_t>(i)] = {kPicture2.x + reelLeft(i), kPicture2.y, kReelWidth,
-                                              std::min(kReelHeight, kPicture2.h)};
-    assignArray(out, "REEL_WINDOWS", reels);
+    assignArray(out, "REEL_WINDOWS", layout_export::reelWindows());
 
     out << "# The sprite sheet: symbol columns side by side, the strip down to the lamps' row, the lamps along it.\n";
     assign(out, "SHEET_WIDTH", kSheetWidth);
@@ -83,15 +71,5 @@ void write(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: layout_for_scripts OUTPUT\n";
-        return 2;
-    }
-    std::ofstream out(argv[1]);
-    write(out);
-    out.close();
-    if (!out) {
-        std::cerr << "layout_for_scripts: cannot write " << argv[1] << '\n';
-        return 1;
-    }
+    return layout_export::writeLayoutFile(argc, argv, "layout_for_scripts", write);
 }

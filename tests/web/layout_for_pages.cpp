@@ -1,12 +1,8 @@
 // Writes Form1's geometry from game/layout.h as JSON, the browser tests' layout.json.
 // Usage: layout_for_pages OUTPUT. The build runs it, so the window's numbers are stated once, in the header.
-#include <algorithm>
-#include <array>
-#include <fstream>
-#include <iostream>
 #include <string>
 
-#include "game/layout.h"
+#include "layout_export.h"
 
 namespace {
 
@@ -28,16 +24,6 @@ std::string json(const Boxes& boxes) {
 
 void write(std::ostream& out) {
     using namespace layout;
-    std::array<Box, kStopButtons.size()> insides{};
-    for (std::size_t i = 0; i < insides.size(); ++i) insides[i] = kStopButtons[i].inset(1);
-    // Group 0 (symbols found anywhere) slots 0-2, then group 1 (symbols in their own column).
-    std::array<Box, 6> lamps{};
-    for (int i = 0; i < 6; ++i) lamps[static_cast<std::size_t>(i)] = lampBox(i / 3, i % 3);
-    // Each reel's window as far as Picture2 shows it, in Form1's pixels.
-    std::array<Box, 3> reels{};
-    for (int i = 0; i < 3; ++i)
-        reels[static_cast<std::size_t>(i)] = {kPicture2.x + reelLeft(i), kPicture2.y, kReelWidth,
-                                              std::min(kReelHeight, kPicture2.h)};
     out << "{\n"
         << "  \"formWidth\": " << kFormWidth << ",\n"
         << "  \"formHeight\": " << kFormHeight << ",\n"
@@ -48,9 +34,9 @@ void write(std::ostream& out) {
         << "  \"reelDisplay\": " << json(kReelDisplay) << ",\n"
         << "  \"picture2\": " << json(kPicture2) << ",\n"
         << "  \"stopButtons\": " << json(kStopButtons) << ",\n"
-        << "  \"stopButtonInsides\": " << json(insides) << ",\n"
-        << "  \"lamps\": " << json(lamps) << ",\n"
-        << "  \"reelWindows\": " << json(reels) << ",\n"
+        << "  \"stopButtonInsides\": " << json(layout_export::stopButtonInsides()) << ",\n"
+        << "  \"lamps\": " << json(layout_export::lamps()) << ",\n"
+        << "  \"reelWindows\": " << json(layout_export::reelWindows()) << ",\n"
         << "  \"symbolSize\": " << kSymbolSize << ",\n"
         << "  \"stripLength\": " << kStripLength << ",\n"
         << "  \"sheetWidth\": " << kSheetWidth << ",\n"
@@ -65,15 +51,5 @@ void write(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: layout_for_pages OUTPUT\n";
-        return 2;
-    }
-    std::ofstream out(argv[1]);
-    write(out);
-    out.close();
-    if (!out) {
-        std::cerr << "layout_for_pages: cannot write " << argv[1] << '\n';
-        return 1;
-    }
+    return layout_export::writeLayoutFile(argc, argv, "layout_for_pages", write);
 }
