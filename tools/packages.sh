@@ -11,7 +11,6 @@ libpng-dev fonts-ipafont-gothic"
 package="$play git dpkg-dev file"
 
 # tools/test: clang with its sanitizer and fuzzer runtimes, GoogleTest and Google Benchmark, a private X server with
-# a window manager and the tools that drive and photograph it, the checkers the packaging test runs, and fontTools,
-# which cuts the page's fonts that the text test draws from.
-test="$package python3-fonttools clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+# a window manager and the tools that drive and photograph it, and the checkers the packaging test runs.
+test="$package clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 x11-utils xdotool openbox wmctrl imagemagick desktop-file-utils appstream lintian devscripts"

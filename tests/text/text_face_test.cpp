@@ -1,14 +1,15 @@
-// The FreeType text path against every pixel SDL2_ttf drew: the bare renderings, the counters in their labels and
-// the caption in each look of the start button, from Debian's IPA Gothic files and from the page's subset font.
+// The text path against every pixel SDL2_ttf drew: the bare renderings, the counters in their labels and the caption
+// in each look of the start button, read from Debian's IPA Gothic files and as baked into the browser page.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "game/layout.h"
 #include "reference_fixtures.h"
-#include "ui/text/text_face.h"
+#include "ui/text/baked_faces.h"
+#include "ui/text/font_file.h"
 
 namespace {
 
@@ -44,37 +45,25 @@ TextMask asShown(const ReferenceRendering& reference, const TextMask& ink) {
     return etch;
 }
 
-std::vector<std::uint8_t> fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// Where the two faces come from: read from the installed font files, or baked into a program at build time as the
+// browser page has them.
+struct FaceSource {
+    std::string name;
+    std::optional<TextFace> (*load)(const FaceWanted&);
+};
+void PrintTo(const FaceSource& source, std::ostream* out) { *out << source.name; }
+
+std::optional<TextFace> readInstalled(const FaceWanted& wanted) {
+    const bool counter = &wanted == &kCounterFace;
+    return readTextFace(counter ? PLIMZO_COUNTER_FONT : PLIMZO_CAPTION_FONT, wanted.points, wanted.weight,
+                        wanted.characters);
 }
 
-// A source of the two faces: the installed files, or the subset built for the page, read into memory; and whether
-// each face keeps only the glyphs of the characters it shows, the font itself let go before anything is drawn.
-struct FontSource {
-    std::string name;
-    std::string counterPath, captionPath;
-    bool fromMemory;
-    bool keptGlyphsOnly = false;
-};
-void PrintTo(const FontSource& source, std::ostream* out) { *out << source.name; }
-
-class ReferencePixels : public testing::TestWithParam<FontSource> {
+class ReferencePixels : public testing::TestWithParam<FaceSource> {
 protected:
     void expectAll(const std::string& fixture) {
-        const FontSource& source = GetParam();
-        const auto counterBytes = fileBytes(source.counterPath), captionBytes = fileBytes(source.captionPath);
-        auto open = [&](const std::string& path, const std::vector<std::uint8_t>& bytes, int points, Weight weight) {
-            return source.fromMemory ? TextFace::open(bytes, points, weight) : TextFace::open(path, points, weight);
-        };
-        auto counter = open(source.counterPath, counterBytes, 12, Weight::Emboldened);
-        auto caption = open(source.captionPath, captionBytes, 9, Weight::Regular);
-        ASSERT_TRUE(counter && caption) << source.counterPath << ", " << source.captionPath;
-        if (source.keptGlyphsOnly) {
-            counter->keepOnly("-0123456789");
-            caption->keepOnly("O");
-        }
-
+        const auto counter = GetParam().load(kCounterFace), caption = GetParam().load(kCaptionFace);
+        ASSERT_TRUE(counter && caption);
         const auto references = readReferenceFile(std::string(PLIMZO_TEXT_REFERENCE) + "/" + fixture);
         for (const ReferenceRendering& reference : references) {
             const TextFace& face = reference.mentions("IPAPGothic") ? *caption : *counter;
@@ -89,37 +78,45 @@ TEST_P(ReferencePixels, CountersMatchEveryGlyphStringAndLabel) { expectAll("coun
 
 TEST_P(ReferencePixels, CaptionMatchesInEveryLookOfTheButton) { expectAll("caption.txt"); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fonts, ReferencePixels,
-    testing::Values(FontSource{"InstalledFiles", PLIMZO_COUNTER_FONT, PLIMZO_CAPTION_FONT, false},
-                    FontSource{"InstalledFilesLetGo", PLIMZO_COUNTER_FONT, PLIMZO_CAPTION_FONT, false, true}
-#ifdef PLIMZO_SUBSET_COUNTER_FONT
-                    ,
-                    FontSource{"PageSubsetInMemory", PLIMZO_SUBSET_COUNTER_FONT, PLIMZO_SUBSET_CAPTION_FONT, true}
-#endif
-                    ),
-    [](const testing::TestParamInfo<FontSource>& tested) { return tested.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faces, ReferencePixels,
+                         testing::Values(FaceSource{"ReadFromInstalledFiles", readInstalled},
+                                         FaceSource{"BakedIntoThePage", bakedFace}),
+                         [](const testing::TestParamInfo<FaceSource>& tested) { return tested.param.name; });
+
+TEST(BakedFaces, HoldExactlyWhatTheFontFilesGive) {
+    for (const FaceWanted* wanted : {&kCounterFace, &kCaptionFace}) {
+        const auto baked = bakedFace(*wanted), read = readInstalled(*wanted);
+        ASSERT_TRUE(baked && read) << wanted->family;
+        EXPECT_EQ(baked->ascent(), read->ascent());
+        EXPECT_EQ(baked->height(), read->height());
+        EXPECT_EQ(baked->glyphs().size(), std::string_view(wanted->characters).size()) << wanted->family;
+        EXPECT_TRUE(*baked == *read) << wanted->family;
+    }
+}
+
+TEST(BakedFaces, AFaceTheWindowDoesNotUseWasNotBaked) {
+    EXPECT_FALSE(bakedFace(FaceWanted{"IPAGothic", 12, Weight::Regular, "0"}));
+}
 
 TEST(TextFace, EmptyTextHasNoPixelsAndNoSize) {
-    const auto face = TextFace::open(std::string(PLIMZO_COUNTER_FONT), 12, Weight::Emboldened);
+    const auto face = readInstalled(kCounterFace);
     ASSERT_TRUE(face);
     EXPECT_EQ(face->render(""), TextMask());
 }
 
-TEST(TextFace, AFaceThatLetItsFontGoDrawsOnlyTheCharactersItKept) {
-    auto face = TextFace::open(std::string(PLIMZO_COUNTER_FONT), 12, Weight::Emboldened);
-    ASSERT_TRUE(face);
-    const TextMask one = face->render("1");
-    face->keepOnly("1");
-    EXPECT_EQ(face->render("1"), one);
-    EXPECT_EQ(face->render("13"), one) << "a character not kept is not drawn once the font is gone";
+TEST(TextFace, DrawsOnlyTheCharactersItWasReadFor) {
+    const auto all = readInstalled(kCounterFace);
+    const auto one = readTextFace(PLIMZO_COUNTER_FONT, kCounterFace.points, kCounterFace.weight, "1");
+    ASSERT_TRUE(all && one);
+    EXPECT_EQ(one->glyphs().size(), 1u);
+    EXPECT_EQ(one->render("1"), all->render("1"));
+    EXPECT_EQ(one->render("13"), all->render("1")) << "a character not read is left out";
 }
 
-TEST(TextFace, WhatIsNotAScalableFontDoesNotOpen) {
-    const std::vector<std::uint8_t> notAFont{'P', 'l', 'i', 'm', 'z', 'o'};
-    EXPECT_FALSE(TextFace::open(notAFont, 12, Weight::Regular));
-    EXPECT_FALSE(TextFace::open(std::string(PLIMZO_TEXT_REFERENCE) + "/counter.txt", 12, Weight::Regular));
-    EXPECT_FALSE(TextFace::open(std::string("/nonexistent/font.ttf"), 12, Weight::Regular));
+TEST(TextFace, WhatIsNotAScalableFontIsNotRead) {
+    for (const std::string& path :
+         {std::string(PLIMZO_TEXT_REFERENCE) + "/counter.txt", std::string("/nonexistent/font.ttf")})
+        EXPECT_FALSE(readTextFace(path, 12, Weight::Regular, "0")) << path;
 }
 
 }  // namespace

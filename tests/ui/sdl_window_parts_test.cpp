@@ -7,9 +7,10 @@
 #include <optional>
 
 #include "assets/pictures.h"
-#include "ui/sdl/fonts.h"
+#include "ui/sdl/font_files.h"
 #include "ui/sdl/painter.h"
 #include "ui/sdl/scale.h"
+#include "ui/text/window_faces.h"
 
 namespace {
 
@@ -102,8 +103,8 @@ TEST(Fonts, TheWindowsNamesResolveToTheIpaGothicCuts) {
     const auto canonical = [](const std::optional<std::string>& file) { return fs::canonical(file.value()); };
     if (fs::path(canonical(fixed)).filename() != "ipag.ttf") GTEST_SKIP() << "fonts-ipafont-gothic is not installed";
 
-    EXPECT_EQ(canonical(findFontFile(kFixedGothic)), canonical(fixed));
-    EXPECT_EQ(canonical(findFontFile(kProportionalGothic)), canonical(proportional));
+    EXPECT_EQ(canonical(findFontFile(kCounterFace.family)), canonical(fixed));
+    EXPECT_EQ(canonical(findFontFile(kCaptionFace.family)), canonical(proportional));
     EXPECT_NE(canonical(fixed), canonical(proportional));
     // The rule looks at the first family only: a request for another installed family (Debian's fontconfig always
     // brings DejaVu) is not captured.

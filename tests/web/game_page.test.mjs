@@ -274,13 +274,11 @@ test('bad stored data gets the desktop fallbacks: 20 coins for junk, 1 coin and 
     assert.deepEqual(tab.errors, []);
 });
 
-test('every request went to the page\'s own server, for the page, its code and its two fonts only', () => {
+test('every request went to the page\'s own server, for the page and its code only', () => {
     assert.deepEqual(offOrigin(allRequests, server.url), []);
     const paths = new Set(allRequests.map((url) => new URL(url).pathname));
     assert.deepEqual([...paths].sort(), [
         '/',
-        '/fonts/plimzo-caption.ttf',
-        '/fonts/plimzo-counter.ttf',
         '/index.js',
         '/index.wasm',
     ]);

@@ -1,9 +1,12 @@
-// The fontconfig lookup: our own alias rule for the Windows font names, then a plain match.
-#include "fonts.h"
-
+// The desktop's faces: the font files fontconfig finds, with our own alias rule for the Windows font names, read
+// with FreeType.
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+
+#include "font_files.h"
+#include "fonts.h"
+#include "ui/text/font_file.h"
 
 namespace {
 
@@ -71,4 +74,9 @@ std::optional<std::string> findFontFile(const std::string& family) {
     FcChar8* file = nullptr;
     if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;
     return std::string(reinterpret_cast<const char*>(file));
+}
+
+std::optional<TextFace> loadFace(const FaceWanted& wanted) {
+    const auto file = findFontFile(wanted.family);
+    return file ? readTextFace(*file, wanted.points, wanted.weight, wanted.characters) : std::nullopt;
 }

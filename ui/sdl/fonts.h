@@ -1,14 +1,11 @@
-// Finds the font files for the window's two typefaces by their Japanese Windows names, through fontconfig.
+// Where the window's two faces come from: each build fills this seam in with a file of its own.
 #pragma once
 
 #include <optional>
-#include <string>
 
-// The typefaces the window's text is set in: the counters in the fixed-pitch one, the button caption in the
-// proportional one.
-inline constexpr const char* kFixedGothic = "ＭＳ ゴシック";
-inline constexpr const char* kProportionalGothic = "ＭＳ Ｐゴシック";
+#include "ui/text/window_faces.h"
 
-// The file fontconfig picks for a family name, after teaching it that the two names above stand for IPA
-// Gothic's two cuts. Nothing when fontconfig is unusable or knows no font at all.
-std::optional<std::string> findFontFile(const std::string& family);
+// The face the window wants, its glyphs read once: on the desktop from the font file fontconfig finds for its name
+// (fonts.cpp), in the browser from the faces baked into the page when it was built (ui/web/page_faces.cpp).
+// Nothing when there is no usable font.
+std::optional<TextFace> loadFace(const FaceWanted& wanted);

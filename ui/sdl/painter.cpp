@@ -14,11 +14,6 @@ constexpr Colour kBlack{0, 0, 0};
 constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kLight{223, 223, 223};   // the outer top-left edge of a raised button
 constexpr Colour kShadow{128, 128, 128};  // the inner bottom-right edge, and a disabled caption
-constexpr const char* kStartCaption = "O";
-
-// Text sizes in points (at the 96 pixels an inch the window was designed on).
-constexpr int kCounterPoints = 12;
-constexpr int kCaptionPoints = 9;
 
 std::uint32_t pixelOf(const SDL_Surface& target, Colour c) { return SDL_MapRGB(target.format, c.r, c.g, c.b); }
 
@@ -44,15 +39,14 @@ void frame(SDL_Surface& target, const Box& box, Colour topLeft, Colour bottomRig
 
 // The face a text is set in, found by its name; nothing when there is no usable font. The game still plays without
 // its text, but a player looking at blank counters deserves to know why, once.
-std::optional<TextFace> openFace(const char* family, int points, Weight weight) {
-    const auto file = findFontFile(family);
-    auto face = file ? TextFace::open(*file, points, weight) : std::nullopt;
+std::optional<TextFace> openFace(const FaceWanted& wanted) {
+    auto face = loadFace(wanted);
     static bool told = false;
     if (!face && !std::exchange(told, true))
         std::fprintf(stderr,
                      "Plimzo: no font for \"%s\" or \"%s\" was found, so the counters stay blank; the package "
                      "fonts-ipafont-gothic provides the stand-ins IPAGothic and IPAPGothic\n",
-                     kFixedGothic, kProportionalGothic);
+                     kCounterFace.family, kCaptionFace.family);
     return face;
 }
 
@@ -81,12 +75,9 @@ void copyPicture(const Picture& picture, SDL_Surface& target, int left, int top)
                       target.format->format, at, target.pitch);
 }
 
-// The counters' face keeps only the glyphs of the texts to come; the caption's is closed once its one text is drawn.
-// A regular face asked for in bold is emboldened, as the window's Gothic has no bold cut.
-FormPainter::FormPainter() : counterFace_(openFace(kFixedGothic, kCounterPoints, Weight::Emboldened)) {
-    // A counter only ever shows a minus sign and digits: their glyphs are kept and the font file let go.
-    if (counterFace_) counterFace_->keepOnly("-0123456789");
-    const auto captionFace = openFace(kProportionalGothic, kCaptionPoints, Weight::Regular);
+// Each face holds only the glyphs of the characters it shows; the caption's is let go once its one text is drawn.
+FormPainter::FormPainter() : counterFace_(openFace(kCounterFace)) {
+    const auto captionFace = openFace(kCaptionFace);
     if (!captionFace) return;
     // Centred on the button and seen through its inside.
     const TextMask ink = captionFace->render(kStartCaption);
