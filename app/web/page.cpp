@@ -1,5 +1,5 @@
-// The page's side of the game in JavaScript: Web Locks, the notice and Play again in the page's own elements, and the
-// page-hiding events.
+// The page's side of the game in JavaScript: the tab lock tab_lock.js asked for, Play again in the page's own
+// element, and the page-hiding events.
 #include "page.h"
 
 #include <emscripten.h>
@@ -10,29 +10,8 @@ namespace {
 
 std::function<void()> onHidden;
 
-// One lock per origin, named after the save it guards, held by a promise that never settles. A tab just reloaded
-// may find its old self still letting go of it, so the notice waits a moment; after it the page waits on until the
-// other tab is closed, and then plays.
-EM_ASYNC_JS(void, takeTabLock, (), {
-    if (!navigator.locks) return;
-    const notice = document.getElementById('elsewhere');
-    const canvas = document.getElementById('canvas');
-    const hold = (options) => new Promise((granted, refused) => {
-        navigator.locks.request('Plimzo.dat', options, () => {
-            granted();
-            return new Promise(() => {});
-        }).catch(refused);
-    });
-    try {
-        await hold({ signal: AbortSignal.timeout(500) });
-    } catch (error) {
-        canvas.hidden = true;
-        notice.hidden = false;
-        await hold({});
-        notice.hidden = true;
-        canvas.hidden = false;
-    }
-});
+// The lock was asked for when the page's code started (tab_lock.js).
+EM_ASYNC_JS(void, takeTabLock, (), { await Module.tabLock; });
 
 // The control takes the keyboard focus, and Enter or Space use it as they would use the start button: SDL's own key
 // handler keeps the browser from pressing a focused button itself.
