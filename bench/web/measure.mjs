@@ -1,20 +1,22 @@
 // Measures the game page against the bare SDL page in one Chromium: bytes of one load (gzip), time to the first drawn frame, the renderer's processor time during a 10 s spin, and the frame period.
 //
-// Usage: node bench/web/measure.mjs GAME_DIR BARE_DIR [LOADS]   (bench/web/run builds both folders first)
+// Usage: node bench/web/measure.mjs GAME_DIR BARE_DIR [LOADS [SPINS]]   (bench/web/run builds both folders first)
 // Prints a Markdown table on standard output. Every figure comes from the same browser and the same local server
-// kind; the two pages alternate load by load, so a busy moment of the machine hits both alike.
+// kind; the two pages alternate load by load and spin by spin, so a busy moment of the machine hits both alike.
+// A spin's figures are the medians over SPINS spins (default 3): one late frame in ten seconds moves a p99.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { launch } from '../../tests/web/browser.mjs';
 import { start } from '../../tests/web/serve.mjs';
 
-const [gameDir, bareDir, loadsArgument] = process.argv.slice(2);
+const [gameDir, bareDir, loadsArgument, spinsArgument] = process.argv.slice(2);
 if (!gameDir || !bareDir) {
-    console.error('usage: node measure.mjs GAME_DIR BARE_DIR [LOADS]');
+    console.error('usage: node measure.mjs GAME_DIR BARE_DIR [LOADS [SPINS]]');
     process.exit(2);
 }
 const LOADS = Number(loadsArgument ?? 9);
+const SPINS = Number(spinsArgument ?? 3);
 const SPIN_MS = 10_000;
 
 // Runs in the page before its own scripts: the time of every frame SDL hands to the canvas, from the navigation's
@@ -66,7 +68,8 @@ const chromium = await launch();
 const browserSession = await chromium.browser.target().createCDPSession();
 const sites = { game: await start(gameDir), bare: await start(bareDir) };
 const dirs = { game: gameDir, bare: bareDir };
-const results = { game: { firstFrame: [] }, bare: { firstFrame: [] } };
+const spinFigures = () => ({ cpuMs: [], p50: [], p99: [], frames: [] });
+const results = { game: { firstFrame: [], ...spinFigures() }, bare: { firstFrame: [], ...spinFigures() } };
 try {
     for (let load = 0; load < LOADS; load++) {
         for (const kind of ['game', 'bare']) {
@@ -77,7 +80,7 @@ try {
         }
     }
     // The spin: the game's start button pressed once and its reels never stopped; the bare page simply runs its loop.
-    for (const kind of ['game', 'bare']) {
+    for (let spin = 0; spin < SPINS; spin++) for (const kind of ['game', 'bare']) {
         const { page } = await openPage(chromium, sites[kind]);
         if (kind === 'game') await page.keyboard.press('Enter'); // Enter clicks the start button
         await new Promise((resolve) => setTimeout(resolve, 1000)); // the spin under way
@@ -87,10 +90,10 @@ try {
         const cpuAfter = await rendererCpuMs(browserSession);
         const frames = await page.evaluate((from) => window.plimzoFrames.slice(from), framesBefore);
         const periods = frames.slice(1).map((time, i) => time - frames[i]);
-        results[kind].cpuMs = cpuAfter - cpuBefore;
-        results[kind].p50 = quantile(periods, 0.5);
-        results[kind].p99 = quantile(periods, 0.99);
-        results[kind].frames = frames.length;
+        results[kind].cpuMs.push(cpuAfter - cpuBefore);
+        results[kind].p50.push(quantile(periods, 0.5));
+        results[kind].p99.push(quantile(periods, 0.99));
+        results[kind].frames.push(frames.length);
         await page.close();
     }
 } finally {
@@ -103,10 +106,13 @@ const { game, bare } = results;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const ms = (value) => `${value.toFixed(1)} ms`;
 const ratio = (a, b) => `${(a / b).toFixed(2)}×`;
+// Each spin's figure in the order taken, after the median.
+const spins = (values) => (SPINS > 1 ? ` (${values.map((v) => v.toFixed(1)).join(', ')})` : '');
+const [gameCpu, bareCpu] = [median(game.cpuMs), median(bare.cpuMs)];
 console.log(`| figure | game page | bare page | ratio | goal |
 |---|---|---|---|---|
 | bytes of one load, gzip -9 | ${kb(game.bytes)} | ${kb(bare.bytes)} | ${ratio(game.bytes, bare.bytes)} | game ≤ 450 KB |
 | navigation to first drawn frame, median of ${LOADS} | ${ms(median(game.firstFrame))} | ${ms(median(bare.firstFrame))} | ${ratio(median(game.firstFrame), median(bare.firstFrame))} | ≤ 1.3× |
-| renderer processor time in a ${SPIN_MS / 1000} s spin | ${ms(game.cpuMs)} | ${ms(bare.cpuMs)} | ${ratio(game.cpuMs, bare.cpuMs)} | ≤ 2× |
-| frame period p50 (${game.frames} / ${bare.frames} frames) | ${ms(game.p50)} | ${ms(bare.p50)} | | 50 ± 1 ms |
-| frame period p99 | ${ms(game.p99)} | ${ms(bare.p99)} | | ≤ 52 ms |`);
+| renderer processor time in a ${SPIN_MS / 1000} s spin, median of ${SPINS} | ${ms(gameCpu)}${spins(game.cpuMs)} | ${ms(bareCpu)}${spins(bare.cpuMs)} | ${ratio(gameCpu, bareCpu)} | ≤ 2× |
+| frame period p50, median of ${SPINS} spins (${median(game.frames)} / ${median(bare.frames)} frames each) | ${ms(median(game.p50))}${spins(game.p50)} | ${ms(median(bare.p50))}${spins(bare.p50)} | | 50 ± 1 ms |
+| frame period p99, median of ${SPINS} spins | ${ms(median(game.p99))}${spins(game.p99)} | ${ms(median(bare.p99))}${spins(bare.p99)} | | ≤ 52 ms |`);
