@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import {
     GAME_HEIGHT,
     GAME_WIDTH,
@@ -17,7 +18,9 @@ import {
 } from './browser.mjs';
 import { start } from './serve.mjs';
 
-const root = path.resolve(import.meta.dirname, '../..');
+// Node 18 has no import.meta.dirname.
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
 const site = path.join(root, 'build/web-bare');
 const GREY = [64, 64, 64, 255]; // bare_page.cpp's fill, opaque
 

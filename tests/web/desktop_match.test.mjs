@@ -4,9 +4,13 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { launch, waitForFirstFrame } from './browser.mjs';
 import { SAVE_KEY, canvasPng, desktopProgram, e2eHelpers, probeCount, root, saveLine, scratch } from './game_kit.mjs';
 import { start } from './serve.mjs';
+
+// Node 18 has no import.meta.dirname.
+const here = path.dirname(fileURLToPath(import.meta.url));
 
 test('the page and the desktop window draw the same first frame for the same save', async (t) => {
     // Counters of different widths and a negative number, so that every digit the page draws is compared.
@@ -15,7 +19,7 @@ test('the page and the desktop window draw the same first frame for the same sav
     fs.writeFileSync(saveFile, line, 'latin1');
 
     const desktopShot = path.join(scratch, 'desktop-first.png');
-    const script = path.join(import.meta.dirname, 'desktop_first_frame.sh');
+    const script = path.join(here, 'desktop_first_frame.sh');
     const run = spawnSync('bash', [script, desktopProgram(), e2eHelpers, saveFile, desktopShot], { encoding: 'utf8' });
     if (run.status === 77) {
         t.skip(run.stdout.trim());

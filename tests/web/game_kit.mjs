@@ -7,9 +7,12 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { readCanvas } from './browser.mjs';
 
-export const root = path.resolve(import.meta.dirname, '../..');
+// Node 18 has no import.meta.dirname.
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const root = path.resolve(here, '../..');
 export const SAVE_KEY = 'Plimzo.dat';
 
 function fromEnvironment(name) {

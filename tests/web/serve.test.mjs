@@ -6,7 +6,11 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { start } from './serve.mjs';
+
+// Node 18 has no import.meta.dirname.
+const here = path.dirname(fileURLToPath(import.meta.url));
 
 // A raw GET, so paths such as /../x reach the server as written instead of being tidied by a URL parser.
 function get(url, rawPath) {
@@ -75,7 +79,7 @@ describe('serving a folder', () => {
     });
 
     test('from the command line it prints a 127.0.0.1 URL that serves the folder', async () => {
-        const child = spawn(process.execPath, [path.join(import.meta.dirname, 'serve.mjs'), site]);
+        const child = spawn(process.execPath, [path.join(here, 'serve.mjs'), site]);
         try {
             const url = await new Promise((resolve, reject) => {
                 child.stdout.once('data', (chunk) => resolve(chunk.toString().trim()));
