@@ -1,9 +1,9 @@
-// bake_faces: reads the window's two faces from their font files and writes them out as C++, for the browser page.
+// bake_faces: reads the window's two faces from their font files and writes them out as C++, for every build.
 //
 // Usage: bake_faces OUTPUT.cpp COUNTER_FONT CAPTION_FONT
-// The page has no fonts to look up, and reading a font's glyphs with FreeType in the browser cost it a third of its
-// WebAssembly and some ten milliseconds before the first frame. The glyphs come from the same reader the desktop
-// uses, from the same files, so the page draws the same pixels.
+// The window shows a dozen characters. Reading them from a font at every start mapped fontconfig, FreeType and a 6 MB
+// font into the desktop program, and cost the page a third of its WebAssembly; a page or a Windows program has no
+// such font to find anyway. Baked once from Debian's IPA Gothic, every build draws the same pixels.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
