@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "fixtures.h"
+#include "platform/posix/save_file_store.h"
+#include "scratch_folder.h"
 #include "game/save_file.h"
 #include "testing/file_bytes.h"
 
