@@ -17,6 +17,7 @@
 #include "game/puzzle.h"
 #include "game/game.h"
 #include "platform/posix/save_file_store.h"
+#include "ui/sdl/scale.h"
 #include "ui/sdl/window.h"
 
 namespace {
@@ -92,7 +93,7 @@ int main() {
     const char* out = std::getenv("PLIMZO_BENCH_OUT");
     std::vector<Clock::time_point> stamps;
     try {
-        SdlWindow window;
+        SdlWindow window(forcedScale(std::getenv("PLIMZO_SCALE")));
         TimedWindow timed(window, busy, frames ? std::atol(frames) : 0);
         ClockRandom random;
         SaveFileStore saves;

@@ -15,6 +15,10 @@ public:
         line = stored;
         return true;
     }
+    const std::string& failure() const override { return kNoFailure; }
 
     std::optional<std::string> line;  // the line as stored; nothing while there is no save
+
+private:
+    inline static const std::string kNoFailure;
 };

@@ -9,7 +9,7 @@
 #include "game/layout.h"
 #include "reference_fixtures.h"
 #include "ui/text/baked_faces.h"
-#include "ui/text/font_file.h"
+#include "ui/text/baking/font_file.h"
 
 namespace {
 

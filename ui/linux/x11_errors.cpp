@@ -1,19 +1,28 @@
 // The X error handlers: a failure of the window system while the game runs stores the coins before the end.
-#include "window_system_errors.h"
+#include "x11_errors.h"
 
 #include <X11/Xlib.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/tell.h"
+
 namespace {
 
-void (*lost)() = nullptr;
+EndingAnswers* answers = nullptr;
 bool closing = false;
 
 // Neither handler may return into Xlib usefully: after a lost connection Xlib would end the process itself, and a
-// window destroyed under the game leaves nothing to draw on. windowLost stores the coins and ends the program.
+// window destroyed under the game leaves nothing to draw on. So the coins are stored as a close would store them,
+// and the program ends at once.
 void endWithTheCoinsStored() {
-    if (closing || !lost) return;
+    if (closing || !answers) return;
     closing = true;
-    lost();
+    tell("the window was closed by the window system; the coins of this moment are stored");
+    answers->storeNow();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 int onProtocolError(Display*, XErrorEvent*) {
@@ -32,8 +41,9 @@ int onConnectionLost(Display*) {
 // is destroyed while such a wake-up is still in flight, closing that connection meets a BadWindow error; that one
 // must not turn a clean close into a failure, hence `closing`. SDL puts back the handler it found before it closes
 // its connections, which is why ours must be there before SDL starts.
-void watchWindowSystemErrors(void (*windowLost)()) {
-    lost = windowLost;
+void storeOnWindowSystemFailure(EndingAnswers& answered) {
+    answers = &answered;
+    closing = false;
     XSetErrorHandler(onProtocolError);
     XSetIOErrorHandler(onConnectionLost);
 }

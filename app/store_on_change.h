@@ -1,4 +1,4 @@
-// Stores the coins whenever they have changed: a browser may close a tab at any moment without asking.
+// Stores the coins whenever they have changed since they were last stored, for what may end the game at any moment.
 #pragma once
 
 #include <optional>
@@ -13,8 +13,8 @@ public:
 
     // Stores the save line of SCORE and RECORD when they differ from what this last stored (the first call always
     // stores, so a save that had to fall back is replaced as a close would replace it). A line the store refuses
-    // is tried again at the next call.
-    void operator()();
+    // is tried again at the next call. False when the store refused it.
+    bool operator()();
 
 private:
     const GameState& state_;

@@ -1,18 +1,17 @@
-// How the desktop window sleeps: in SDL's event wait, which the window system wakes as soon as an event comes.
+// How the window sleeps where SDL can block: in SDL's event wait, which the window system wakes as soon as an event
+// comes.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <thread>
 
-#include "window.h"
+#include "sleep.h"
 
-bool SdlWindow::waitForEvent(SDL_Event& event) { return SDL_WaitEvent(&event) != 0; }
+bool waitForEvent(SDL_Event& event) { return SDL_WaitEvent(&event) != 0; }
 
-void SdlWindow::AwaitEvents(std::uint32_t ms) {
+void awaitEventUntil(std::chrono::steady_clock::time_point deadline) {
     using namespace std::chrono;
-    const auto deadline = wakeTime(ms);
     for (auto left = deadline - steady_clock::now(); left >= 1ms; left = deadline - steady_clock::now())
         if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long long>(floor<milliseconds>(left).count(), INT_MAX))))
             return;  // something to handle

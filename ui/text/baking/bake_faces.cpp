@@ -11,7 +11,7 @@
 #include <string>
 
 #include "font_file.h"
-#include "window_faces.h"
+#include "ui/text/window_faces.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <span>
 
-#include "command_line.h"
+#include "app/command_line.h"
 #include "launcher_home.h"
+#include "ui/tell.h"
 
 namespace {
 
@@ -42,18 +43,18 @@ std::optional<int> startUp(int argc, const char* const* argv) {
                                                 stdout, stderr);
     if (command.exitStatus) return command.exitStatus;
     if (!hasDisplay()) {
-        std::fputs("plimzo: there is no display to open the window on; start Plimzo from a desktop session.\n", stderr);
+        tell("there is no display to open the window on; start Plimzo from a desktop session");
         return EXIT_FAILURE;
     }
     if (command.fromLauncher) {
         const char* home = std::getenv("HOME");
         const auto folder = launcherHome(std::getenv("XDG_DATA_HOME"), home);
         if (!folder) {
-            std::fputs("plimzo: HOME is not set, so there is no folder to keep the save in.\n", stderr);
+            tell("HOME is not set, so there is no folder to keep the save in");
             return EXIT_FAILURE;
         }
         if (const auto failure = enterLauncherHome(*folder, home ? home : "", stderr)) {
-            std::fprintf(stderr, "plimzo: %s\n", failure->c_str());
+            tell(*failure);
             return EXIT_FAILURE;
         }
     }
