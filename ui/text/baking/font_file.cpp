@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "utf8.h"
+#include "ui/text/utf8.h"
 
 namespace {
 
