@@ -16,10 +16,27 @@ constexpr std::string_view kUsage =
     "The window is enlarged to about a third of the screen's height;\n"
     "PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n"
     "\n"
+    "Keys: Space or Enter press the start button; 1, 2 and 3 press the stop/hold\n"
+    "button under the first, second and third reel.\n"
+    "\n"
     "  -h, --help       print this help and exit\n"
     "      --version    print the version and exit\n";
 
 }  // namespace
+
+std::string visible(std::string_view text) {
+    std::string shown = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
+            shown += c;
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        }
+    }
+    return shown + '"';
+}
 
 CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* out, std::FILE* err) {
     CommandLine command;
@@ -36,8 +53,7 @@ CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* o
             std::fputs("plimzo " PLIMZO_VERSION "\n", out);
             command.exitStatus = EXIT_SUCCESS;
         } else {
-            std::fprintf(err, "plimzo: unknown argument '%.*s'. Try 'plimzo --help'.\n",
-                         static_cast<int>(argument.size()), argument.data());
+            std::fprintf(err, "plimzo: unknown argument %s. Try 'plimzo --help'.\n", visible(argument).c_str());
             command.exitStatus = 2;
         }
         break;
