@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "controls.h"
+#include "dirty_region.h"
 #include "game/form_events.h"
 #include "game/presentation.h"
 
@@ -66,13 +67,13 @@ private:
     struct Screen;  // the SDL window and its framebuffers
     std::unique_ptr<Screen> screen_;
     FormState form_;
+    DirtyRegion changed_;  // the parts of the form the screen no longer shows as they are
     std::unique_ptr<FormPainter> painter_;
     int scale_ = 1;
     FormEvents* events_ = nullptr;
     std::optional<ClickTarget> pressed_;  // where the primary mouse button went down, while it is held
     bool pointerOnStart_ = false;        // the held mouse button is over the start button it went down on
     bool spaceHeld_ = false;              // the space bar went down on the enabled start button
-    bool dirty_ = true;                   // the screen no longer shows the state
     bool shown_ = false;
     bool unloaded_ = false;
     bool closedByPlayer_ = false;
