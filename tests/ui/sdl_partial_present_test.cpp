@@ -125,12 +125,6 @@ std::string presentedApartFrom(const std::vector<Box>& boxes, int scale) {
     return says.str();
 }
 
-int windowScale() {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(sdlWindow(), &w, &h);
-    return w / layout::kFormWidth;
-}
-
 // The three reel windows, as a spin frame changes them.
 Box reelWindow(int reel) {
     return {layout::kPicture2.x + layout::reelLeft(reel), layout::kPicture2.y, layout::kReelWidth, layout::kPicture2.h};
@@ -200,7 +194,7 @@ class PartialPresent : public ::testing::TestWithParam<int> {};
 TEST_P(PartialPresent, EachChangeReachesTheScreenInItsOwnBoxAlone) {
     const int scale = GetParam();
     inNewWindow(scale, [&](SdlWindow& window) {
-        ASSERT_EQ(windowScale(), scale);
+        ASSERT_EQ(surface().w, layout::kFormWidth * scale);
         for (const Change& change : changesInTurn()) {
             SDL_FillRect(&surface(), nullptr, kNotPresented);
             change.make(window, scale);
@@ -224,6 +218,31 @@ TEST_P(PartialPresent, ANewWindowSurfaceGetsTheWholeFrame) {
         handleAllPending(window);
         EXPECT_EQ(presentedApartFrom({kWholeForm}, scale), "");
         expectSameAsAWholeFrame(window, "after the surface was made anew");
+    });
+}
+
+// A window surface smaller than the enlarged form (the window was made smaller under the game) still shows the form's
+// top-left part, exactly, and nothing is drawn past its end.
+TEST_P(PartialPresent, ASmallerWindowSurfaceShowsTheFormsTopLeftPart) {
+    const int scale = GetParam();
+    inNewWindow(scale, [&](SdlWindow& window) {
+        window.DrawReel(2, 100);
+        window.ShowCounters(123, 45);
+        push(windowEvent(SDL_WINDOWEVENT_EXPOSED));
+        handleAllPending(window);
+        const int fullWidth = surface().w;
+        const std::vector<Uint32> full = snapshot();
+
+        SDL_SetWindowSize(sdlWindow(), 100 * scale, 120 * scale);
+        window.DrawReel(2, 100);  // the same picture again, presented in a box
+        handleAllPending(window);
+        SDL_Surface& smaller = surface();
+        ASSERT_EQ(smaller.w, 100 * scale);
+        int differ = 0;
+        for (int y = 0; y < smaller.h; ++y)
+            for (int x = 0; x < smaller.w; ++x)
+                differ += pixel(smaller, x, y) != full[static_cast<std::size_t>(y * fullWidth + x)];
+        EXPECT_EQ(differ, 0);
     });
 }
 

@@ -74,7 +74,9 @@ void SdlWindow::windowSystemLost() {
 struct SdlWindow::Screen {
     SDL_Window* window = nullptr;
     SurfacePtr framebuffer;  // the client area at the game's own size
-    SurfacePtr enlarged;     // the framebuffer at the window's scale; none at scale 1
+    // The framebuffer at the window's scale, for a window surface of another pixel format only: anywhere else
+    // the frame is enlarged straight onto the window surface.
+    SurfacePtr enlarged;
     SDL_Surface* shownOn = nullptr;  // the window surface the last frame went to, while it holds that frame
 
     ~Screen() {
@@ -115,8 +117,7 @@ const char* SdlWindow::open() {
     setIcon(screen_->window);
 
     screen_->framebuffer = newFrameSurface(layout::kFormWidth, layout::kFormHeight);
-    if (scale_ > 1) screen_->enlarged = newFrameSurface(layout::kFormWidth * scale_, layout::kFormHeight * scale_);
-    if (!screen_->framebuffer || (scale_ > 1 && !screen_->enlarged)) {
+    if (!screen_->framebuffer) {
         screen_.reset();
         return "SDL_CreateRGBSurfaceWithFormat";
     }
@@ -197,16 +198,15 @@ void SdlWindow::presentIfDirty() {
         return;                     // still to present: the next event tries again
     }
     if (target != screen_->shownOn) changed_.markAll();
-    SDL_Surface* frame = scale_ > 1 ? screen_->enlarged.get() : screen_->framebuffer.get();
     std::vector<SDL_Rect> rects;
     rects.reserve(changed_.boxes().size());
     for (const Box& box : changed_.boxes()) {
         painter_->paint(form_, *screen_->framebuffer, box);
-        if (scale_ > 1) enlarge(*screen_->framebuffer, *screen_->enlarged, scale_, box);
-        SDL_Rect rect{box.x * scale_, box.y * scale_, box.w * scale_, box.h * scale_};
-        SDL_Rect clipped = rect;  // SDL_BlitSurface clips the destination it is given
-        SDL_BlitSurface(frame, &rect, target, &clipped);
-        rects.push_back(rect);
+        if (!putOn(*target, box)) {
+            screen_->shownOn = nullptr;
+            return;  // still to present: the next event tries again
+        }
+        rects.push_back(onWindow(box));
     }
     changed_.clear();
     screen_->shownOn = target;
@@ -214,4 +214,24 @@ void SdlWindow::presentIfDirty() {
         screen_->shownOn = nullptr;  // the surface is no longer the window's: all of the next one
         changed_.markAll();
     }
+}
+
+SDL_Rect SdlWindow::onWindow(const Box& box) const { return {box.x * scale_, box.y * scale_, box.w * scale_, box.h * scale_}; }
+
+// Copies a composed box of the framebuffer onto the window surface at the window's scale; false when it cannot.
+bool SdlWindow::putOn(SDL_Surface& target, const Box& box) {
+    SDL_Surface& frame = *screen_->framebuffer;
+    const SDL_Rect onFrame{box.x, box.y, box.w, box.h};
+    SDL_Rect to = onWindow(box);  // SDL_BlitSurface clips the destination it is given
+    if (scale_ == 1) return SDL_BlitSurface(&frame, &onFrame, &target, &to) == 0;
+    // Straight onto the screen's pixels where they are words of the same format and the window has its full size.
+    if (target.format->format == frame.format->format && target.w >= frame.w * scale_ && target.h >= frame.h * scale_) {
+        enlarge(frame, target, scale_, box);
+        return true;
+    }
+    if (!screen_->enlarged) screen_->enlarged = newFrameSurface(frame.w * scale_, frame.h * scale_);
+    if (!screen_->enlarged) return false;
+    enlarge(frame, *screen_->enlarged, scale_, box);
+    const SDL_Rect onEnlarged = onWindow(box);
+    return SDL_BlitSurface(screen_->enlarged.get(), &onEnlarged, &target, &to) == 0;
 }

@@ -11,6 +11,8 @@
 #include "game/form_events.h"
 #include "game/presentation.h"
 
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 class FormPainter;
@@ -63,6 +65,8 @@ private:
     std::optional<ClickTarget> targetAt(int windowX, int windowY) const;
     void show();
     void presentIfDirty();
+    bool putOn(SDL_Surface& target, const Box& box);
+    SDL_Rect onWindow(const Box& box) const;  // where a box of the form lies in the enlarged window
 
     struct Screen;  // the SDL window and its framebuffers
     std::unique_ptr<Screen> screen_;
