@@ -186,6 +186,8 @@ TEST_F(Composition, ComposingAnAreaGivesThatAreaOfTheWholeFrameAndNothingElse) {
                               layout::kStartButton,
                               {15, 39, 3, 70} /* the reel display's left border */,
                               {20, 41, 32, 63} /* a reel window */,
+                              layout::kPicture2 /* all of the reels' inside */,
+                              {17, 40, 20, 20} /* the reels' inside and the border above it */,
                               {100, 100, 100, 100} /* past the bottom-right corner */,
                               {-10, -10, 20, 30} /* past the top-left corner */,
                               {60, 60, 0, 10} /* nothing */};
@@ -198,6 +200,7 @@ TEST_F(Composition, ComposingAnAreaGivesThatAreaOfTheWholeFrameAndNothingElse) {
     for (const bool enabled : {true, false}) {
         state.startEnabled = enabled;
         state.startSunken = enabled;
+        state.reelsVisible = enabled;  // hidden, the background shows where the reels were
         painter.paint(state, *whole);
         for (const Box& area : areas) {
             SDL_FillRect(frame.get(), nullptr, untouched);
@@ -206,7 +209,7 @@ TEST_F(Composition, ComposingAnAreaGivesThatAreaOfTheWholeFrameAndNothingElse) {
                 for (int x = 0; x < layout::kFormWidth; ++x)
                     ASSERT_EQ(pixel(*frame, x, y), area.contains(x, y) ? pixel(*whole, x, y) : untouched)
                         << "area " << area.x << "," << area.y << " " << area.w << "x" << area.h << ", pixel " << x
-                        << "," << y << (enabled ? ", enabled" : ", disabled");
+                        << "," << y << (enabled ? ", enabled, reels shown" : ", disabled, reels hidden");
         }
     }
 }

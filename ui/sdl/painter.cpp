@@ -90,6 +90,12 @@ FormPainter::FormPainter() : counterFace_(bakedFace(kCounterFace).value()) {
 void FormPainter::paint(const FormState& state, SDL_Surface& framebuffer, const Box& area) const {
     const Canvas canvas{framebuffer, overlapOf(area, {0, 0, framebuffer.w, framebuffer.h})};
     if (!hasArea(canvas.area)) return;
+    // Nothing shows over the reels' inside, and it hides everything under it: an area within it (a spin frame's reel
+    // windows) is Picture2 alone.
+    if (state.reelsVisible && overlapOf(canvas.area, layout::kPicture2) == canvas.area) {
+        copyPicture(canvas, state.picture2, layout::kPicture2.x, layout::kPicture2.y);
+        return;
+    }
     copyPicture(canvas, state.form1, 0, 0);
 
     paintCounter(record_, state.record, layout::kRecordCounter, canvas);
