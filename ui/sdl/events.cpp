@@ -61,7 +61,7 @@ void SdlWindow::dispatch(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    dirty_ = true;
+                    changed_.markAll();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A push button held with the space bar springs back without clicking when focus goes.
@@ -183,5 +183,5 @@ void SdlWindow::updateStartSunken() {
     const bool sunken = form_.startEnabled && (pointerOnStart_ || spaceHeld_);
     if (sunken == form_.startSunken) return;
     form_.startSunken = sunken;
-    dirty_ = true;
+    changed_.mark(layout::kStartButton);
 }
