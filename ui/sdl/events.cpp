@@ -25,10 +25,12 @@ void SdlWindow::run(FormEvents& events) {
     }
 }
 
+// One read of the window system, then every event it queued: SDL_PollEvent would read it again for each of them and
+// once more to find none left, a dozen reads of the X connection in every frame of a spin.
 void SdlWindow::PumpEvents() {
     SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) dispatch(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) dispatch(event);
     presentIfDirty();
 }
 
