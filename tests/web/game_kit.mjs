@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { readCanvas, waitInPage } from './browser.mjs';
+import { clickAt, readCanvas, waitInPage } from './browser.mjs';
 
 // Node 18 has no import.meta.dirname.
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -121,4 +121,16 @@ export async function storedCoins(tab) {
     const [score, record] = line.trim().split(/\s+/).map(Number);
     if (line !== saveLine(score, record)) throw new Error(`the stored line ${JSON.stringify(line)} is not the game's`);
     return { score, record };
+}
+
+// One turn with the mouse: start, then stop the reels left to right, each as soon as it is seen spinning red-free.
+// Returns once the last stop button is clicked; the turn's reveal may still run.
+export async function playTurn(tab) {
+    await canvasUntil(tab, 'the start button is enabled', startEnabled);
+    await clickAt(tab, ...centre(layout.startButton));
+    await canvasUntil(tab, 'the turn has started', startDisabled);
+    for (let i = 0; i < 3; i++) {
+        await clickAt(tab, ...centre(layout.stopButtons[i]));
+        if (i < 2) await canvasUntil(tab, `stop button ${i} is red`, (canvas) => buttonIs(canvas, i, layout.red));
+    }
 }

@@ -29,6 +29,7 @@ import {
     countColour,
     layout,
     pictures,
+    playTurn,
     probeCount,
     root,
     sameAsSheet,
@@ -94,17 +95,6 @@ for (const engine of ENGINES) describe(engine, () => {
     const until = (what, condition, timeout) => canvasUntil(tab, what, condition, timeout);
     const shot = (name) => screenshot(tab, path.join(shots, `${engine}_${name}.png`));
 
-    // One turn with the mouse: start, then stop the reels left to right, each as soon as it is seen spinning red-free.
-    async function playTurn() {
-        await until('the start button is enabled', startEnabled);
-        await click(layout.startButton);
-        await until('the turn has started', startDisabled);
-        for (let i = 0; i < 3; i++) {
-            await click(layout.stopButtons[i]);
-            if (i < 2) await until(`stop button ${i} is red`, (canvas) => buttonIs(canvas, i, layout.red));
-        }
-    }
-
     test('the first frame: the canvas at a whole scale, dark grey reels, dark red buttons, both counters, the start button', async () => {
         assert.equal(await tab.title(), 'Plimzo');
         const look = await tab.evaluate(() => {
@@ -143,11 +133,24 @@ for (const engine of ENGINES) describe(engine, () => {
         await shot('game_first_frame');
     });
 
-    test('a turn: the coin is taken and stored at once, the stop buttons turn red, the lamps light, the counters change', async () => {
+    test('a turn: the coin is taken and stored at once, the stop buttons turn red, the lamps light, the counters change', async (t) => {
+        // The page asks the browser to keep its storage once the coins have changed, and only then.
+        const canPersist = await tab.evaluate(() => {
+            if (!navigator.storage || !navigator.storage.persist) return false;
+            window.persistAsked = 0;
+            const persist = navigator.storage.persist.bind(navigator.storage);
+            navigator.storage.persist = () => {
+                window.persistAsked++;
+                return persist();
+            };
+            return true;
+        });
+        if (!canPersist) t.diagnostic(`${engine} has no navigator.storage: nothing to ask`);
         await click(layout.startButton);
         await until('the turn has started', startDisabled);
         // Stored while the reels still spin: a tab closed now keeps the coin taken.
         await storedUntil(tab, saveLine(19, 0));
+        if (canPersist) await waitInPage(tab, 'persistent storage is asked for', () => window.persistAsked === 1);
         await click(layout.stopButtons[0]);
         await until('stop button 0 is red', (canvas) => buttonIs(canvas, 0, layout.red));
         await click(layout.stopButtons[1]);
@@ -161,6 +164,7 @@ for (const engine of ENGINES) describe(engine, () => {
         assert.notEqual(boxPixels(after, layout.scoreCounter), boxPixels(firstFrame, layout.scoreCounter), 'SCORE changed');
         assert.equal(boxPixels(after, layout.recordCounter), boxPixels(firstFrame, layout.recordCounter), 'RECORD did not');
         for (let i = 0; i < 3; i++) assert.ok(buttonIs(after, i, layout.darkRed), `stop button ${i} is released`);
+        if (canPersist) assert.equal(await tab.evaluate(() => window.persistAsked), 1, 'persistent storage is asked for once');
         await shot('game_after_turn');
     });
 
@@ -229,7 +233,7 @@ for (const engine of ENGINES) describe(engine, () => {
             await tab.evaluate((key, line) => localStorage.setItem(key, line), SAVE_KEY, saveLine(coins, 3));
             await reload(); // the page-hidden store finds nothing changed, so the seeded line is what the page loads
             assert.notEqual(boxPixels(await readCanvas(tab), layout.scoreCounter), boxPixels(firstFrame, layout.scoreCounter));
-            await playTurn();
+            await playTurn(tab);
             const end = Date.now() + 60_000;
             while (!(await gameEnded()) && !startEnabled(await readCanvas(tab))) {
                 assert.ok(Date.now() < end, 'the turn ends');
@@ -288,15 +292,13 @@ for (const engine of ENGINES) describe(engine, () => {
         assert.deepEqual((await tab.log()).errors, []);
     });
 
-    test('every request went to the page\'s own server, for the page and its code only', async () => {
+    test('every request went to the page\'s own server, for the page\'s own files only', async () => {
         allRequests.push(...(await tab.log()).requests);
         assert.deepEqual(offOrigin(allRequests, server.url), []);
         const own = allRequests.filter((url) => new URL(url).origin === new URL(server.url).origin);
         const paths = new Set(own.map((url) => new URL(url).pathname));
-        assert.deepEqual([...paths].sort(), [
-            '/',
-            '/index.js',
-            '/index.wasm',
-        ]);
+        const built = new Set(['/', ...fs.readdirSync(site).map((name) => `/${name}`)]);
+        assert.deepEqual([...paths].filter((asked) => !built.has(asked)), []);
+        for (const code of ['/', '/index.js', '/index.wasm']) assert.ok(paths.has(code), `${code} was loaded`);
     });
 });

@@ -4,7 +4,8 @@
 // [PORT] prints the URL and serves until interrupted. WebAssembly.instantiateStreaming refuses a .wasm file that is
 // not served as application/wasm, so the types matter; nothing outside the folder is ever served. A folder asked
 // for without its slash is redirected to it, as static servers do, so that the page's relative addresses resolve
-// inside it. inject, for tests only, is HTML put at the head of every HTML page served (test_log.mjs's collector).
+// inside it. inject, for tests only, is HTML put at the head of every HTML page a browser navigates to (test_log.mjs's
+// collector).
 import fs from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
@@ -16,6 +17,7 @@ const TYPES = {
     '.mjs': 'text/javascript; charset=utf-8',
     '.wasm': 'application/wasm',
     '.json': 'application/json',
+    '.webmanifest': 'application/manifest+json',
     '.txt': 'text/plain; charset=utf-8',
     '.css': 'text/css; charset=utf-8',
     '.png': 'image/png',
@@ -52,7 +54,9 @@ async function respond(root, inject, request, response) {
             file = path.join(file, 'index.html');
         }
         let body = await fs.readFile(file);
-        if (inject && path.extname(file).toLowerCase() === '.html')
+        // Only a page the browser navigates to: the service worker's copy must stay byte for byte the build's.
+        const navigation = (request.headers.accept ?? '').includes('text/html');
+        if (inject && navigation && path.extname(file).toLowerCase() === '.html')
             body = Buffer.from(body.toString('utf8').replace(/<head>/i, (head) => head + inject));
         response.writeHead(200, {
             'Content-Type': TYPES[path.extname(file).toLowerCase()] ?? 'application/octet-stream',

@@ -42,7 +42,13 @@ function startXvfb() {
         xvfb.stderr.on('data', (chunk) => (stderr += chunk));
         xvfb.stdio[3].on('data', (chunk) => {
             number += chunk;
-            if (number.includes('\n')) resolve({ display: `:${number.trim()}`, stop: () => xvfb.kill() });
+            if (!number.includes('\n')) return;
+            // From here on it must not keep the tests' process alive: it is stopped on close or exit.
+            xvfb.stdio[3].destroy();
+            xvfb.stderr.destroy();
+            xvfb.removeAllListeners('exit');
+            xvfb.unref();
+            resolve({ display: `:${number.trim()}`, stop: () => xvfb.kill() });
         });
         xvfb.once('error', reject);
         xvfb.once('exit', (code) => reject(new Error(`Xvfb exited with ${code}: ${stderr}`)));
@@ -91,7 +97,7 @@ const ASYNC_CALL = `const done = arguments[arguments.length - 1];
 const args = Array.prototype.slice.call(arguments, 0, -1);
 Promise.resolve().then(() => (FN).apply(null, args)).then(
     (value) => done({ value: value === undefined ? null : value }),
-    (error) => done({ error: String((error && error.stack) || error) }));`;
+    (error) => done({ thrown: String(error) + ': ' + String((error && error.stack) || '') }));`;
 
 export async function launchWebKit({ width = 480, height = 520 } = {}) {
     const xvfb = await startXvfb();
@@ -102,11 +108,19 @@ export async function launchWebKit({ width = 480, height = 520 } = {}) {
     });
     let driverErrors = '';
     driver.stderr.on('data', (chunk) => (driverErrors += chunk));
+    driver.unref();
+    // The browser, its driver and the X server go with the tests' process, however it ends.
     const stopAll = () => {
         driver.kill();
         xvfb.stop();
     };
+    const stopOnSignal = (signal) => {
+        stopAll();
+        process.kill(process.pid, signal);
+    };
     process.once('exit', stopAll);
+    process.once('SIGINT', stopOnSignal);
+    process.once('SIGTERM', stopOnSignal);
     let session;
     try {
         const ready = Date.now() + 10_000;
@@ -123,6 +137,7 @@ export async function launchWebKit({ width = 480, height = 520 } = {}) {
             },
         }, SESSION_TIMEOUT_MS);
         session = created.sessionId;
+        driver.stderr.destroy();
     } catch (error) {
         stopAll();
         throw error;
@@ -130,7 +145,8 @@ export async function launchWebKit({ width = 480, height = 520 } = {}) {
     const send = (method, route, body) => command(port, method, `/session/${session}${route}`, body);
     let current = await send('GET', '/window');
     await send('POST', '/window/rect', { width, height });
-    let firstUsed = false;
+    let spare = current; // MiniBrowser's own window, while no tab uses it
+    const open = new Set();
 
     async function focus(handle) {
         if (current === handle) return;
@@ -145,7 +161,7 @@ export async function launchWebKit({ width = 480, height = 520 } = {}) {
         };
         const evaluate = async (fn, ...args) => {
             const result = await on('POST', '/execute/async', { script: ASYNC_CALL.replace('FN', String(fn)), args });
-            if (result && result.error) throw new Error(`in the page: ${result.error}`);
+            if (result && result.thrown) throw new Error(`in the page: ${result.thrown}`);
             return result ? result.value : null;
         };
         const actions = (list) => on('POST', '/actions', { actions: list });
@@ -186,10 +202,17 @@ export async function launchWebKit({ width = 480, height = 520 } = {}) {
                 execFileSync('convert', [file, '-crop', `${box[0]}x${box[1]}+${box[2]}+${box[3]}`, '+repage', file]);
             },
             bringToFront: () => focus(handle),
+            // Closing the last window would end the session: that one is emptied for the next open instead.
             async close() {
                 await focus(handle);
-                await send('DELETE', '/window');
-                current = null;
+                open.delete(handle);
+                if (open.size > 0) {
+                    await send('DELETE', '/window');
+                    current = null;
+                } else {
+                    await send('POST', '/url', { url: 'about:blank' });
+                    spare = handle;
+                }
             },
             log: () => readTestLog(evaluate),
         };
@@ -197,12 +220,12 @@ export async function launchWebKit({ width = 480, height = 520 } = {}) {
 
     return {
         engine: 'webkit',
-        // The first tab is MiniBrowser's own window; every later one a window of its own, since MiniBrowser renders no
-        // tab in the background and input sent there never arrives.
+        // The first tab is MiniBrowser's own window; every other one a window of its own, since MiniBrowser renders
+        // no tab in the background and input sent there never arrives.
         async open(url) {
-            let handle = current;
-            if (firstUsed) handle = (await send('POST', '/window/new', { type: 'window' })).handle;
-            firstUsed = true;
+            const handle = spare ?? (await send('POST', '/window/new', { type: 'window' })).handle;
+            spare = null;
+            open.add(handle);
             const tab = tabFor(handle);
             await tab.goto(url);
             return tab;
@@ -211,6 +234,8 @@ export async function launchWebKit({ width = 480, height = 520 } = {}) {
             await command(port, 'DELETE', `/session/${session}`).catch(() => {});
             stopAll();
             process.removeListener('exit', stopAll);
+            process.removeListener('SIGINT', stopOnSignal);
+            process.removeListener('SIGTERM', stopOnSignal);
         },
     };
 }
