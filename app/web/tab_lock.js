@@ -5,7 +5,7 @@
 // old self still letting go of it, so the notice waits half a second; after it the page waits on until the other tab
 // is closed, and then plays. Web Locks exist on secure origins only: on plain HTTP (a LAN address) the tabs settle it
 // among themselves over a BroadcastChannel. And whatever the lock, the save refuses to store over a line another tab
-// stored in the meantime (platform/web): a tab so overtaken stops, says so, and starts afresh once it has the lock.
+// stored in the meantime (platform/web): a tab so overtaken stops, says so, and starts afresh from the stored line.
 (() => {
   const NAME = 'Plimzo.dat';
   const PATIENCE_MS = 500;
@@ -17,11 +17,14 @@
   };
   const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-  // Each resolves with a function that lets the lock go once this tab holds it, having called waiting() if another
+  // Each resolves once this tab holds the lock, for the rest of the page's life, having called waiting() if another
   // tab kept it past the patience.
   function byWebLocks(waiting) {
     const request = (options) => new Promise((granted, refused) => {
-      navigator.locks.request(NAME, options, () => new Promise((release) => granted(release))).catch(refused);
+      navigator.locks.request(NAME, options, () => {
+        granted();
+        return new Promise(() => {});
+      }).catch(refused);
     });
     return request({ signal: AbortSignal.timeout(PATIENCE_MS) }).catch(() => {
       waiting();
@@ -54,32 +57,20 @@
       });
     }
     held = true;
-    const release = () => {
-      if (!held) return;
+    addEventListener('pagehide', () => {
       held = false;
       channel.postMessage({ released: true });
-    };
-    addEventListener('pagehide', release);
-    return release;
+    });
   }
 
   const hold = (waiting) => (navigator.locks ? byWebLocks(waiting) : byChannel(waiting));
-  let release;
-  Module.tabLock = hold(() => showNotice(true)).then((letGo) => {
-    release = letGo;
-    showNotice(false);
-  });
+  Module.tabLock = hold(() => showNotice(true)).then(() => showNotice(false));
 
-  // The game in this tab no longer has the stored coins: it must not play on them.
+  // The game in this tab no longer has the stored coins and must not play on them: the page starts over from the
+  // stored line, waiting as any new page does while another tab holds the lock.
   Module.onSaveOvertaken = () => {
-    if (!notice.hidden) return;
-    showNotice(true);
     Module.onSaveOvertaken = () => {};
-    Module.tabLock.then(() => {
-      release();
-      // Whoever stored last may still be playing: once this tab holds the lock again, it starts over from the
-      // stored line.
-      hold(() => {}).then(() => location.reload());
-    });
+    showNotice(true);
+    location.reload();
   };
 })();

@@ -2,7 +2,9 @@
 //
 // Chromium and Firefox are driven by puppeteer-core (puppeteer_engine.mjs), WebKit by WebDriver
 // (webkit_engine.mjs); every one is Debian's own. A tab has the same methods in each: evaluate(fn, ...args),
-// goto, reload, title, click(x, y), tap(x, y), press(key), screenshot(file, selector), bringToFront, close, log().
+// goto, reload, title, click(x, y), tap(x, y), press(key), screenshot(file, selector), bringToFront, close, log(); and
+// where the engine has touch, touchStart(x, y), a held finger whose end() lifts it.
+import { after, before, describe } from 'node:test';
 import { launchPuppeteer } from './puppeteer_engine.mjs';
 import { launchWebKit } from './webkit_engine.mjs';
 
@@ -18,6 +20,22 @@ export const CAN_TOUCH = { chromium: true, firefox: true, webkit: false };
 // options: { width, height } of the viewport (WebKit: of the window).
 export function launch(engine = 'chromium', options = {}) {
     return engine === 'webkit' ? launchWebKit(options) : launchPuppeteer(engine, options);
+}
+
+// One suite per engine, each with a browser of its own for its tests: body(engine, browser), where browser() is the
+// launched one once the tests run.
+export function inEachEngine(body) {
+    for (const engine of ENGINES)
+        describe(engine, () => {
+            let browser;
+            before(async () => {
+                browser = await launch(engine);
+            });
+            after(async () => {
+                await browser?.close();
+            });
+            body(engine, () => browser);
+        });
 }
 
 // The URLs in requests that are not on origin ("http://127.0.0.1:PORT"); inline data: and blob: URLs stay in the page.

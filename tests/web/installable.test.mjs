@@ -3,8 +3,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { ENGINES, launch, waitForFirstFrame, waitInPage } from './browser.mjs';
+import { test } from 'node:test';
+import { inEachEngine, waitForFirstFrame, waitInPage } from './browser.mjs';
 import {
     canvasUntil,
     playTurn,
@@ -69,17 +69,7 @@ test('the service worker lists exactly the build\'s files, each with its SHA-256
     }
 });
 
-for (const engine of ENGINES) describe(engine, () => {
-    let browser;
-
-    before(async () => {
-        browser = await launch(engine);
-    });
-
-    after(async () => {
-        await browser?.close();
-    });
-
+inEachEngine((engine, browser) => {
     test('Chromium finds the page installable, and the manifest parses without errors', async (t) => {
         if (engine !== 'chromium') {
             t.skip('only Chromium tells installability (DevTools protocol)');
@@ -87,7 +77,7 @@ for (const engine of ENGINES) describe(engine, () => {
         }
         const server = await serveForTests(built);
         try {
-            const tab = await browser.open(server.url);
+            const tab = await browser().open(server.url);
             await waitInPage(tab, 'the service worker controls the page', cachesOnceControlled);
             const cdp = await tab.page.createCDPSession();
             const manifest = await cdp.send('Page.getAppManifest');
@@ -104,7 +94,7 @@ for (const engine of ENGINES) describe(engine, () => {
         const site = copyOfSite(`${engine}-offline`);
         let server = await serveForTests(site);
         try {
-            const tab = await browser.open(server.url);
+            const tab = await browser().open(server.url);
             await waitForFirstFrame(tab);
             assert.deepEqual(await waitInPage(tab, 'the service worker controls the page', cachesOnceControlled),
                 [cacheOf(site)]);
@@ -128,7 +118,7 @@ for (const engine of ENGINES) describe(engine, () => {
         const site = copyOfSite(`${engine}-rebuilt`);
         const server = await serveForTests(site);
         try {
-            const tab = await browser.open(server.url);
+            const tab = await browser().open(server.url);
             await waitForFirstFrame(tab);
             const oldCache = cacheOf(site);
             assert.deepEqual(await waitInPage(tab, 'the service worker controls the page', cachesOnceControlled), [oldCache]);

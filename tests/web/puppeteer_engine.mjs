@@ -64,6 +64,8 @@ function tabFor(engine, page) {
         title: () => page.title(),
         click: (x, y) => page.mouse.click(x, y),
         tap: (x, y) => page.touchscreen.tap(x, y),
+        // A finger put down and held: the handle's end() lifts it, so that fingers can overlap.
+        touchStart: (x, y) => page.touchscreen.touchStart(x, y),
         press: (key) => page.keyboard.press(engine === 'firefox' ? FIREFOX_KEYS[key] ?? key : key),
         async screenshot(file, selector) {
             fs.mkdirSync(path.dirname(file), { recursive: true });
@@ -79,7 +81,8 @@ function tabFor(engine, page) {
     };
 }
 
-export async function launchPuppeteer(engine, { width = 480, height = 520 } = {}) {
+// options: the viewport's width and height; args, more command-line flags for Chromium.
+export async function launchPuppeteer(engine, { width = 480, height = 520, args = [] } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), `plimzo-${engine}-`));
     const removeProfile = () => fs.rmSync(profile, { recursive: true, force: true });
     process.once('exit', removeProfile);
@@ -88,7 +91,7 @@ export async function launchPuppeteer(engine, { width = 480, height = 520 } = {}
     const browser = await puppeteer.launch(
         engine === 'firefox'
             ? { browser: 'firefox', executablePath: FIREFOX, headless: true, userDataDir: profile, extraPrefsFirefox: FIREFOX_PREFS, defaultViewport }
-            : { executablePath: CHROMIUM, headless: true, userDataDir: profile, args: CHROMIUM_FLAGS, defaultViewport },
+            : { executablePath: CHROMIUM, headless: true, userDataDir: profile, args: [...CHROMIUM_FLAGS, ...args], defaultViewport },
     );
     return {
         engine,
