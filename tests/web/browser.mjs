@@ -2,8 +2,8 @@
 //
 // Chromium and Firefox are driven by puppeteer-core (puppeteer_engine.mjs), WebKit by WebDriver
 // (webkit_engine.mjs); every one is Debian's own. A tab has the same methods in each: evaluate(fn, ...args),
-// goto, reload, title, click(x, y), tap(x, y), press(key), screenshot(file, selector), bringToFront, close, log(); and
-// where the engine has touch, touchStart(x, y), a held finger whose end() lifts it.
+// goto, reload, title, click(x, y), tap(x, y), press(key), screenshot(file, selector), setViewport, bringToFront,
+// close, log(); and where the engine has touch, touchStart(x, y), a held finger whose end() lifts it.
 import { after, before, describe } from 'node:test';
 import { launchPuppeteer } from './puppeteer_engine.mjs';
 import { launchWebKit } from './webkit_engine.mjs';

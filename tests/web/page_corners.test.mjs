@@ -190,7 +190,7 @@ inEachEngine((engine, browser) => {
             const tab = await browser().open(server.url);
             await waitShown(tab, 'cannot-load');
             await sleep(1000); // past the tab lock's grant, which shows the game where there is one
-            assert.equal(await tab.evaluate(() => getComputedStyle(document.getElementById('canvas')).display), 'none');
+            assert.equal(await tab.evaluate(() => document.getElementById('canvas').getClientRects().length), 0, 'the game is not shown');
             await tab.close();
         } finally {
             await server.close();
@@ -212,7 +212,7 @@ inEachEngine((engine, browser) => {
         if (engine === 'chromium') assert.equal(outcome, 'message', 'Chromium refuses the WebAssembly from disk');
         if (outcome === 'message') {
             await sleep(1000); // past the tab lock's grant
-            assert.equal(await tab.evaluate(() => getComputedStyle(document.getElementById('canvas')).display), 'none');
+            assert.equal(await tab.evaluate(() => document.getElementById('canvas').getClientRects().length), 0, 'the game is not shown');
         }
         await tab.close();
     });

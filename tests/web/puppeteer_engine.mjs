@@ -67,10 +67,15 @@ function tabFor(engine, page) {
         // A finger put down and held: the handle's end() lifts it, so that fingers can overlap.
         touchStart: (x, y) => page.touchscreen.touchStart(x, y),
         press: (key) => page.keyboard.press(engine === 'firefox' ? FIREFOX_KEYS[key] ?? key : key),
+        // Of the element, or without a selector of the whole view, in device pixels.
         async screenshot(file, selector) {
             fs.mkdirSync(path.dirname(file), { recursive: true });
-            await (await page.$(selector)).screenshot({ path: file });
+            if (selector) await (await page.$(selector)).screenshot({ path: file });
+            else await page.screenshot({ path: file });
         },
+        // A phone's screen: CSS pixels, device pixels per CSS pixel, touch; turned when wider than high.
+        setViewport: ({ width, height, deviceScaleFactor = 1, mobile = false }) =>
+            page.setViewport({ width, height, deviceScaleFactor, isMobile: mobile, hasTouch: true, isLandscape: width > height }),
         bringToFront: () => page.bringToFront(),
         close: () => page.close(),
         // The page's own log, with every request the browser saw it make besides.

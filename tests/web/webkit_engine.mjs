@@ -189,18 +189,22 @@ export async function launchWebKit({ width = 480, height = 520 } = {}) {
                 id: 'keyboard',
                 actions: [{ type: 'keyDown', value: KEYS[key] ?? key }, { type: 'keyUp', value: KEYS[key] ?? key }],
             }]),
-            // WebKitGTK's element screenshots leave a canvas black where the whole view shows it: the view's is cut
-            // to the element's box with ImageMagick.
+            // Of the element, or without a selector of the whole view. WebKitGTK's element screenshots leave a canvas
+            // black where the whole view shows it: the view's is cut to the element's box with ImageMagick.
             async screenshot(file, selector) {
+                fs.mkdirSync(path.dirname(file), { recursive: true });
+                fs.writeFileSync(file, Buffer.from(await on('GET', '/screenshot'), 'base64'));
+                if (!selector) return;
                 const box = await evaluate((chosen) => {
                     const { left, top, width, height } = document.querySelector(chosen).getBoundingClientRect();
                     const ratio = devicePixelRatio;
                     return [width * ratio, height * ratio, left * ratio, top * ratio].map(Math.round);
                 }, selector);
-                fs.mkdirSync(path.dirname(file), { recursive: true });
-                fs.writeFileSync(file, Buffer.from(await on('GET', '/screenshot'), 'base64'));
                 execFileSync('convert', [file, '-crop', `${box[0]}x${box[1]}+${box[2]}+${box[3]}`, '+repage', file]);
             },
+            // MiniBrowser's window at that size: its view is what is left under the toolbar, at one device pixel per
+            // CSS pixel whatever is asked.
+            setViewport: ({ width, height }) => on('POST', '/window/rect', { width, height }),
             bringToFront: () => focus(handle),
             // Closing the last window would end the session: that one is emptied for the next open instead.
             async close() {
