@@ -19,7 +19,7 @@ import {
     storedLine,
     storedUntil,
 } from './game_kit.mjs';
-import { serveForTests } from './test_log.mjs';
+import { inServedTab, serveForTests } from './test_log.mjs';
 
 const built = path.join(root, 'build/web');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -72,9 +72,7 @@ test('on plain HTTP without Web Locks a second tab still waits, and plays once t
 
 inEachEngine((engine, browser) => {
     test('a tab never stores over coins another tab stored after it read them: it stops, says so and starts over from them', async () => {
-        const server = await serveForTests(built);
-        try {
-            const tab = await browser().open(server.url);
+        await inServedTab(browser(), built, async (tab) => {
             await waitForFirstFrame(tab);
             await storedUntil(tab, saveLine(20, 0));
             const before = await canvasUntil(tab, 'the start button is enabled', startEnabled);
@@ -102,16 +100,11 @@ inEachEngine((engine, browser) => {
             await tab.press('Enter');
             await storedUntil(tab, saveLine(26, 30));
             assert.deepEqual((await tab.log()).errors, []);
-            await tab.close();
-        } finally {
-            await server.close();
-        }
+        });
     });
 
     test('storage that refuses the coins: the page says so under the game, plays on, and stores once it can', async () => {
-        const server = await serveForTests(built);
-        try {
-            const tab = await browser().open(server.url);
+        await inServedTab(browser(), built, async (tab) => {
             await waitForFirstFrame(tab);
             await storedUntil(tab, saveLine(20, 0));
             // Other keys fill the origin's storage to the last character, and the game's line is gone.
@@ -139,10 +132,7 @@ inEachEngine((engine, browser) => {
             await storedUntil(tab, saveLine(19, 0));
             await waitInPage(tab, 'the notice goes', () => document.getElementById('unsaved').hidden);
             await tab.evaluate(() => localStorage.clear());
-            await tab.close();
-        } finally {
-            await server.close();
-        }
+        });
     });
 
     test('each finger is a press of its own: two stop buttons held together both stop, a two-finger tap holds two reels', async (t) => {
@@ -150,9 +140,7 @@ inEachEngine((engine, browser) => {
             t.skip(`${engine} has no touch events`);
             return;
         }
-        const server = await serveForTests(built);
-        try {
-            const tab = await browser().open(server.url);
+        await inServedTab(browser(), built, async (tab) => {
             await waitForFirstFrame(tab);
             const [stop0, stop1, stop2] = await Promise.all(layout.stopButtons.map((box) => pagePoint(tab, ...centre(box))));
             await canvasUntil(tab, 'the start button is enabled', startEnabled);
@@ -175,26 +163,18 @@ inEachEngine((engine, browser) => {
             await canvasUntil(tab, 'reels 0 and 2 are held, reel 1 is not', (canvas) =>
                 buttonIs(canvas, 0, layout.green) && buttonIs(canvas, 2, layout.green) && buttonIs(canvas, 1, layout.darkRed));
             assert.deepEqual((await tab.log()).errors, []);
-            await tab.close();
-        } finally {
-            await server.close();
-        }
+        });
     });
 
     test('a page that cannot load its code says what went wrong in the game\'s place', async () => {
         const site = path.join(scratch, `${engine}-no-code`);
         fs.cpSync(built, site, { recursive: true });
         fs.rmSync(path.join(site, 'index.js'));
-        const server = await serveForTests(site);
-        try {
-            const tab = await browser().open(server.url);
+        await inServedTab(browser(), site, async (tab) => {
             await waitShown(tab, 'cannot-load');
             await sleep(1000); // past the tab lock's grant, which shows the game where there is one
             assert.equal(await tab.evaluate(() => document.getElementById('canvas').getClientRects().length), 0, 'the game is not shown');
-            await tab.close();
-        } finally {
-            await server.close();
-        }
+        });
     });
 
     test('opened from disk, the page plays or says why it cannot', async (t) => {

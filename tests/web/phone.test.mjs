@@ -5,7 +5,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { CAN_TOUCH, inEachEngine, waitForFirstFrame } from './browser.mjs';
 import { canvasPng, probeCount, root, scratch } from './game_kit.mjs';
-import { serveForTests } from './test_log.mjs';
+import { inServedTab } from './test_log.mjs';
 
 const built = path.join(root, 'build/web');
 const shots = path.join(root, 'build/web-screens');
@@ -52,9 +52,7 @@ function exactBlocks(tab, screenshot, at, factor, name) {
 
 inEachEngine((engine, browser) => {
     test('on a phone\'s screen, portrait and landscape, the whole window shows at the largest whole factor of device pixels', async () => {
-        const server = await serveForTests(built);
-        try {
-            const tab = await browser().open(server.url);
+        await inServedTab(browser(), built, async (tab) => {
             await tab.setViewport({ ...SCREENS[0], deviceScaleFactor: 2, mobile: true });
             await tab.reload();
             await waitForFirstFrame(tab);
@@ -88,10 +86,7 @@ inEachEngine((engine, browser) => {
                     `${name}: every game pixel is an exact ${factor}x${factor} square on the screen`);
             }
             assert.deepEqual((await tab.log()).errors, []);
-            await tab.close();
-        } finally {
-            await server.close();
-        }
+        });
     });
 
     test('a tap never zooms the page, and a long press on the game opens no menu and selects nothing', async (t) => {
@@ -99,9 +94,7 @@ inEachEngine((engine, browser) => {
             t.skip(`${engine} has no touch events`);
             return;
         }
-        const server = await serveForTests(built);
-        try {
-            const tab = await browser().open(server.url);
+        await inServedTab(browser(), built, async (tab) => {
             await tab.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, mobile: true });
             await tab.reload();
             await waitForFirstFrame(tab);
@@ -140,9 +133,6 @@ inEachEngine((engine, browser) => {
             const after = await tab.evaluate(() => ({ menus: window.menus, selected: String(getSelection()) }));
             assert.ok(after.menus.every((prevented) => prevented), `a menu was let open: ${after.menus}`);
             assert.equal(after.selected, '');
-            await tab.close();
-        } finally {
-            await server.close();
-        }
+        });
     });
 });

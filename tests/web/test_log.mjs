@@ -41,6 +41,18 @@ export const collectorScript = `<script>(${collector})(${JSON.stringify(KEY)});<
 // Serves a built folder for the tests, with the collector in every HTML page; options as serve.mjs's start.
 export const serveForTests = (dir, options = {}) => start(dir, { ...options, inject: collectorScript });
 
+// Serves dir and runs body(tab) on a tab of browser open on it; the tab and the server go afterwards.
+export async function inServedTab(browser, dir, body) {
+    const server = await serveForTests(dir);
+    try {
+        const tab = await browser.open(server.url);
+        await body(tab);
+        await tab.close();
+    } finally {
+        await server.close();
+    }
+}
+
 // Runs in the page: the log so far, from sessionStorage, or this load's alone when storage is refused.
 function storedLog(key) {
     try {
