@@ -14,9 +14,11 @@
   // SDL takes a button's place from the pointer's last motion, and its window from the pointer entering it: each
   // press and release is moved to first.
   const mouse = (type, x, y) => {
-    const held = type === 'mouseup' ? 1 : type === 'mousedown' ? 0 : 1;
-    if (type === 'mousedown') send('mouseenter', x, y, 0);
-    if (type !== 'mousemove') send('mousemove', x, y, held);
+    if (type === 'mousedown') {
+      send('mouseenter', x, y, 0);
+      send('mousemove', x, y, 0);
+    }
+    if (type === 'mouseup') send('mousemove', x, y, 1);
     send(type, x, y, type === 'mouseup' ? 0 : 1);
   };
 
