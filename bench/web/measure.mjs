@@ -1,4 +1,4 @@
-// Measures the game page against the bare SDL page in one Chromium: bytes of one load (gzip), time to the first drawn frame, the renderer's processor time during a 10 s spin, and the frame period.
+// Measures the game page against the bare SDL page in one Chromium: bytes of one load (gzip) with the manifest and service worker, the worker's first-visit precache, time to the first drawn frame, online and of a second load offline from the worker's cache, the renderer's processor time during a 10 s spin, and the frame period.
 //
 // Usage: node bench/web/measure.mjs GAME_DIR BARE_DIR [LOADS [SPINS]]   (bench/web/run builds both folders first)
 // Prints a Markdown table on standard output. Every figure comes from the same browser and the same local server
@@ -36,15 +36,23 @@ function quantile(values, q) {
     return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
 }
 
-// What one load asks for, each file as a host would send it gzipped.
+const gzipped = (dir, file) => zlib.gzipSync(fs.readFileSync(path.join(dir, file)), { level: 9 }).length;
+
+// What one load asks for, each file as a host would send it gzipped, with the web app manifest and the service worker
+// where the page has them: the browser fetches those itself, out of the page's sight.
 function gzipBytes(dir, requests, origin) {
     const files = new Set(requests.filter((url) => url.startsWith(origin)).map((url) => new URL(url).pathname));
+    for (const own of ['/manifest.webmanifest', '/sw.js']) if (fs.existsSync(path.join(dir, own))) files.add(own);
     let total = 0;
-    for (const file of files) {
-        const local = path.join(dir, file.endsWith('/') ? `${file}index.html` : file);
-        total += zlib.gzipSync(fs.readFileSync(local), { level: 9 }).length;
-    }
+    for (const file of files) total += gzipped(dir, file.endsWith('/') ? `${file}index.html` : file);
     return total;
+}
+
+// What the service worker fetches on a first visit to keep for offline play: every file it lists, gzipped.
+function precacheBytes(dir) {
+    const worker = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8');
+    const files = Object.keys(JSON.parse(/const FILES = (\{.*\});/.exec(worker)[1]));
+    return files.reduce((total, file) => total + gzipped(dir, file), 0);
 }
 
 // The processor time, in ms, all renderer processes have used so far (only the page under test is open).
@@ -53,15 +61,34 @@ async function rendererCpuMs(browserSession) {
     return processInfo.filter((p) => p.type === 'renderer').reduce((sum, p) => sum + p.cpuTime * 1000, 0);
 }
 
+const firstFrame = async (page) => {
+    await page.waitForFunction(() => window.plimzoFrames.length > 0, { polling: 10, timeout: 30_000 });
+    return page.evaluate(() => window.plimzoFrames[0]);
+};
+
 async function openPage(chromium, site) {
     const requests = [];
     const page = await chromium.browser.newPage();
     await page.evaluateOnNewDocument(recordFrames);
     page.on('request', (request) => requests.push(request.url()));
     await page.goto(site.url, { waitUntil: 'load' });
-    await page.waitForFunction(() => window.plimzoFrames.length > 0, { polling: 10, timeout: 30_000 });
-    const firstFrameMs = await page.evaluate(() => window.plimzoFrames[0]);
-    return { page, requests, firstFrameMs };
+    return { page, requests, firstFrameMs: await firstFrame(page) };
+}
+
+// A second load of the game with the network cut, from the service worker's cache, in a tab whose first load
+// installed it.
+async function offlineFirstFrame(chromium, site) {
+    const { page } = await openPage(chromium, site);
+    await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 10));
+    });
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    const ms = await firstFrame(page);
+    await page.setOfflineMode(false);
+    await page.close();
+    return ms;
 }
 
 const chromium = await launch();
@@ -69,7 +96,7 @@ const browserSession = await chromium.browser.target().createCDPSession();
 const sites = { game: await start(gameDir), bare: await start(bareDir) };
 const dirs = { game: gameDir, bare: bareDir };
 const spinFigures = () => ({ cpuMs: [], p50: [], p99: [], frames: [] });
-const results = { game: { firstFrame: [], ...spinFigures() }, bare: { firstFrame: [], ...spinFigures() } };
+const results = { game: { firstFrame: [], offlineFirstFrame: [], ...spinFigures() }, bare: { firstFrame: [], ...spinFigures() } };
 try {
     for (let load = 0; load < LOADS; load++) {
         for (const kind of ['game', 'bare']) {
@@ -78,6 +105,7 @@ try {
             results[kind].bytes = gzipBytes(dirs[kind], requests, sites[kind].url);
             await page.close();
         }
+        results.game.offlineFirstFrame.push(await offlineFirstFrame(chromium, sites.game));
     }
     // The spin: the game's start button pressed once and its reels never stopped; the bare page simply runs its loop.
     for (let spin = 0; spin < SPINS; spin++) for (const kind of ['game', 'bare']) {
@@ -111,8 +139,10 @@ const spins = (values) => (SPINS > 1 ? ` (${values.map((v) => v.toFixed(1)).join
 const [gameCpu, bareCpu] = [median(game.cpuMs), median(bare.cpuMs)];
 console.log(`| figure | game page | bare page | ratio | goal |
 |---|---|---|---|---|
-| bytes of one load, gzip -9 | ${kb(game.bytes)} | ${kb(bare.bytes)} | ${ratio(game.bytes, bare.bytes)} | game ≤ 450 KB |
+| bytes of one load with the manifest and service worker, gzip -9 | ${kb(game.bytes)} | ${kb(bare.bytes)} | ${ratio(game.bytes, bare.bytes)} | game ≤ 450 KB |
+| the service worker's precache on a first visit, gzip -9 | ${kb(precacheBytes(gameDir))} | | | |
 | navigation to first drawn frame, median of ${LOADS} | ${ms(median(game.firstFrame))} | ${ms(median(bare.firstFrame))} | ${ratio(median(game.firstFrame), median(bare.firstFrame))} | ≤ 1.3× |
+| the same, a second load offline from the worker's cache, median of ${LOADS} | ${ms(median(game.offlineFirstFrame))} | ${ms(median(bare.firstFrame))} (online) | ${ratio(median(game.offlineFirstFrame), median(bare.firstFrame))} | ≤ 1.3× |
 | renderer processor time in a ${SPIN_MS / 1000} s spin, median of ${SPINS} | ${ms(gameCpu)}${spins(game.cpuMs)} | ${ms(bareCpu)}${spins(bare.cpuMs)} | ${ratio(gameCpu, bareCpu)} | ≤ 2× |
 | frame period p50, median of ${SPINS} spins (${median(game.frames)} / ${median(bare.frames)} frames each) | ${ms(median(game.p50))}${spins(game.p50)} | ${ms(median(bare.p50))}${spins(bare.p50)} | | 50 ± 1 ms |
 | frame period p99, median of ${SPINS} spins | ${ms(median(game.p99))}${spins(game.p99)} | ${ms(median(bare.p99))}${spins(bare.p99)} | | ≤ 52 ms |`);

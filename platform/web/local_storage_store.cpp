@@ -9,9 +9,11 @@ namespace {
 
 // localStorage throws rather than answers when the browser blocks storage for the page, so every use is guarded.
 // The item's length in UTF-8 bytes, or -1 when there is none or it cannot be read.
+// Module.plimzoSaveSeen is the line as this tab last read or stored it (null: there was none), once storage answered.
 EM_JS(int, storedItemLength, (const char* key), {
     try {
         const line = localStorage.getItem(UTF8ToString(key));
+        if (line === null) Module.plimzoSaveSeen = null;
         return line === null ? -1 : lengthBytesUTF8(line);
     } catch (error) {
         return -1;
@@ -24,19 +26,33 @@ EM_JS(int, readStoredItem, (const char* key, char* out, int size), {
         const line = localStorage.getItem(UTF8ToString(key));
         if (line === null || lengthBytesUTF8(line) + 1 !== size) return 0;
         stringToUTF8(line, out, size);
+        Module.plimzoSaveSeen = line;
         return 1;
     } catch (error) {
         return 0;
     }
 });
 
+// Never stores over a line another tab of the page stored since this one last read or stored it: that tab's turns
+// would be lost. This tab has been overtaken and must not play on (Module.onSaveOvertaken). Every other outcome is
+// told to Module.onSaveStored(line, stored), so that the page can say when the coins are not being kept.
 EM_JS(int, writeStoredItem, (const char* key, const char* line), {
+    const name = UTF8ToString(key);
+    const text = UTF8ToString(line);
+    let stored = false;
     try {
-        localStorage.setItem(UTF8ToString(key), UTF8ToString(line));
-        return 1;
+        if ('plimzoSaveSeen' in Module && localStorage.getItem(name) !== Module.plimzoSaveSeen) {
+            if (Module.onSaveOvertaken) Module.onSaveOvertaken();
+            return 0;
+        }
+        localStorage.setItem(name, text);
+        Module.plimzoSaveSeen = text;
+        stored = true;
     } catch (error) {
-        return 0;
+        // blocked or full: the line stored before stays
     }
+    if (Module.onSaveStored) Module.onSaveStored(text, stored);
+    return stored ? 1 : 0;
 });
 
 }  // namespace

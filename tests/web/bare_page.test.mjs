@@ -15,8 +15,9 @@ import {
     screenshot,
     tapAt,
     waitForFirstFrame,
+    waitInPage,
 } from './browser.mjs';
-import { start } from './serve.mjs';
+import { serveForTests } from './test_log.mjs';
 
 // Node 18 has no import.meta.dirname.
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -25,15 +26,15 @@ const site = path.join(root, 'build/web-bare');
 const GREY = [64, 64, 64, 255]; // bare_page.cpp's fill, opaque
 
 let server;
-let chromium;
+let chromium; // the bare page is the benchmarks' yardstick, measured in Chromium
 let tab;
 
 before(async () => {
     assert.ok(fs.existsSync(path.join(site, 'index.html')), `${site} is missing: run bench/web/build first`);
-    server = await start(site);
-    chromium = await launch();
+    server = await serveForTests(site);
+    chromium = await launch('chromium');
     tab = await chromium.open(server.url);
-    await waitForFirstFrame(tab.page);
+    await waitForFirstFrame(tab);
 });
 
 after(async () => {
@@ -42,7 +43,7 @@ after(async () => {
 });
 
 test('every pixel of the 152x166 canvas is the fill colour', async () => {
-    const canvas = await readCanvas(tab.page);
+    const canvas = await readCanvas(tab);
     assert.deepEqual([canvas.width, canvas.height], [GAME_WIDTH, GAME_HEIGHT]);
     const wrong = [];
     for (let y = 0; y < GAME_HEIGHT; y++) {
@@ -51,11 +52,11 @@ test('every pixel of the 152x166 canvas is the fill colour', async () => {
         }
     }
     assert.deepEqual(wrong.slice(0, 5), [], `${wrong.length} pixels are not the fill colour`);
-    await screenshot(tab.page, path.join(root, 'build/web-screens/bare_page.png'));
+    await screenshot(tab, path.join(root, 'build/web-screens/bare_page.png'));
 });
 
 test('clicks, taps and keys reach the game pixel asked for at 3x scale, and the loop keeps drawing after them', async () => {
-    const { page } = tab;
+    const page = tab;
     // Record input as SDL would see it, in canvas pixels, and count the frames SDL hands to the 2D context.
     await page.evaluate(() => {
         const canvas = document.querySelector('canvas');
@@ -90,13 +91,14 @@ test('clicks, taps and keys reach the game pixel asked for at 3x scale, and the 
         ['key', 'Enter'],
     ]);
     // A frame drawn after all that input means the Asyncify loop came back from every sleep.
-    await page.waitForFunction(() => window.frames >= 3, { polling: 50, timeout: 30_000 });
+    await waitInPage(page, 'three frames are drawn', () => window.frames >= 3);
     assert.deepEqual((await readCanvas(page)).pixel(75, 80), GREY);
-    assert.deepEqual(tab.errors, []);
+    assert.deepEqual((await tab.log()).errors, []);
 });
 
-test('every request the page made went to the local server, and it needed only the three built files', () => {
-    assert.deepEqual(offOrigin(tab.requests, server.url), []);
-    const paths = new Set(tab.requests.map((url) => new URL(url).pathname));
+test('every request the page made went to the local server, and it needed only the three built files', async () => {
+    const { requests } = await tab.log();
+    assert.deepEqual(offOrigin(requests, server.url), []);
+    const paths = new Set(requests.map((url) => new URL(url).pathname));
     assert.deepEqual([...paths].sort(), ['/', '/index.js', '/index.wasm']);
 });

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { readCanvas } from './browser.mjs';
+import { clickAt, readCanvas, waitInPage } from './browser.mjs';
 
 // Node 18 has no import.meta.dirname.
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -61,8 +61,8 @@ export const pictures = Object.fromEntries(
 );
 
 // The canvas as the game drew it, in its own pixels, written losslessly to a PNG.
-export async function canvasPng(page, name) {
-    const dataUrl = await page.evaluate(() => {
+export async function canvasPng(tab, name) {
+    const dataUrl = await tab.evaluate(() => {
         const canvas = document.getElementById('canvas');
         const copy = document.createElement('canvas');
         copy.width = canvas.width;
@@ -97,27 +97,40 @@ export const startDisabled = (canvas) =>
 export const buttonIs = (canvas, i, rgb) => allColour(canvas, layout.stopButtonInsides[i], rgb);
 
 // Reads the canvas until the condition holds; fails, saying what was awaited, after the time limit.
-export async function canvasUntil(page, what, condition, timeout = 30_000) {
+export async function canvasUntil(tab, what, condition, timeout = 30_000) {
     const end = Date.now() + timeout;
     for (;;) {
-        const canvas = await readCanvas(page);
+        const canvas = await readCanvas(tab);
         if (condition(canvas)) return canvas;
         if (Date.now() > end) throw new Error(`timed out waiting until ${what}`);
         await new Promise((resolve) => setTimeout(resolve, 40));
     }
 }
 
-export const storedLine = (page) => page.evaluate((key) => localStorage.getItem(key), SAVE_KEY);
+export const storedLine = (tab) => tab.evaluate((key) => localStorage.getItem(key), SAVE_KEY);
 
 // Waits until the page's storage holds exactly the line.
-export async function storedUntil(page, line, timeout = 10_000) {
-    await page.waitForFunction((key, want) => localStorage.getItem(key) === want, { polling: 40, timeout }, SAVE_KEY, line);
+export async function storedUntil(tab, line, timeout = 10_000) {
+    await waitInPage(tab, `the storage holds ${JSON.stringify(line)}`, (key, want) => localStorage.getItem(key) === want,
+        [SAVE_KEY, line], { timeout });
 }
 
 // SCORE and RECORD as the stored line says, checked against the game's own line for them.
-export async function storedCoins(page) {
-    const line = await storedLine(page);
+export async function storedCoins(tab) {
+    const line = await storedLine(tab);
     const [score, record] = line.trim().split(/\s+/).map(Number);
     if (line !== saveLine(score, record)) throw new Error(`the stored line ${JSON.stringify(line)} is not the game's`);
     return { score, record };
+}
+
+// One turn with the mouse: start, then stop the reels left to right, each as soon as it is seen spinning red-free.
+// Returns once the last stop button is clicked; the turn's reveal may still run.
+export async function playTurn(tab) {
+    await canvasUntil(tab, 'the start button is enabled', startEnabled);
+    await clickAt(tab, ...centre(layout.startButton));
+    await canvasUntil(tab, 'the turn has started', startDisabled);
+    for (let i = 0; i < 3; i++) {
+        await clickAt(tab, ...centre(layout.stopButtons[i]));
+        if (i < 2) await canvasUntil(tab, `stop button ${i} is red`, (canvas) => buttonIs(canvas, i, layout.red));
+    }
 }

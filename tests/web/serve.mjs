@@ -1,8 +1,11 @@
 // A static file server for the browser tests: one folder, on 127.0.0.1 at a free port, with the MIME types browsers insist on.
 //
-// As a module: const { url, close } = await start(dir). From the command line: node serve.mjs DIR [PORT]
-// prints the URL and serves until interrupted. WebAssembly.instantiateStreaming refuses a .wasm file that is
-// not served as application/wasm, so the types matter; nothing outside the folder is ever served.
+// As a module: const { url, close } = await start(dir, { port, inject }). From the command line: node serve.mjs DIR
+// [PORT] prints the URL and serves until interrupted. WebAssembly.instantiateStreaming refuses a .wasm file that is
+// not served as application/wasm, so the types matter; nothing outside the folder is ever served. A folder asked
+// for without its slash is redirected to it, as static servers do, so that the page's relative addresses resolve
+// inside it. inject, for tests only, is HTML put at the head of every HTML page a browser navigates to (test_log.mjs's
+// collector).
 import fs from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
@@ -14,6 +17,7 @@ const TYPES = {
     '.mjs': 'text/javascript; charset=utf-8',
     '.wasm': 'application/wasm',
     '.json': 'application/json',
+    '.webmanifest': 'application/manifest+json',
     '.txt': 'text/plain; charset=utf-8',
     '.css': 'text/css; charset=utf-8',
     '.png': 'image/png',
@@ -34,15 +38,26 @@ function fileFor(root, requestUrl) {
     return file === root || file.startsWith(root + path.sep) ? file : null;
 }
 
-async function respond(root, request, response) {
+async function respond(root, inject, request, response) {
     let file = fileFor(root, request.url);
     if (file === null || (request.method !== 'GET' && request.method !== 'HEAD')) {
         response.writeHead(file === null ? 403 : 405).end();
         return;
     }
     try {
-        if ((await fs.stat(file)).isDirectory()) file = path.join(file, 'index.html');
-        const body = await fs.readFile(file);
+        if ((await fs.stat(file)).isDirectory()) {
+            const { pathname, search } = new URL(request.url, 'http://127.0.0.1');
+            if (!pathname.endsWith('/')) {
+                response.writeHead(301, { Location: `${pathname}/${search}` }).end();
+                return;
+            }
+            file = path.join(file, 'index.html');
+        }
+        let body = await fs.readFile(file);
+        // Only a page the browser navigates to: the service worker's copy must stay byte for byte the build's.
+        const navigation = (request.headers.accept ?? '').includes('text/html');
+        if (inject && navigation && path.extname(file).toLowerCase() === '.html')
+            body = Buffer.from(body.toString('utf8').replace(/<head>/i, (head) => head + inject));
         response.writeHead(200, {
             'Content-Type': TYPES[path.extname(file).toLowerCase()] ?? 'application/octet-stream',
             'Content-Length': body.length,
@@ -55,9 +70,9 @@ async function respond(root, request, response) {
     }
 }
 
-export async function start(dir, port = 0) {
+export async function start(dir, { port = 0, inject = '' } = {}) {
     const root = path.resolve(dir);
-    const server = http.createServer((request, response) => respond(root, request, response));
+    const server = http.createServer((request, response) => respond(root, inject, request, response));
     await new Promise((resolve, reject) => {
         server.once('error', reject);
         server.listen(port, '127.0.0.1', resolve);
@@ -79,7 +94,7 @@ if (process.argv[1] && import.meta.url === pathToFileURL(path.resolve(process.ar
         console.error('usage: node serve.mjs DIR [PORT]');
         process.exit(2);
     }
-    const server = await start(dir, Number(port ?? 0));
+    const server = await start(dir, { port: Number(port ?? 0) });
     console.log(server.url);
     for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => server.close().then(() => process.exit(0)));
 }

@@ -20,7 +20,12 @@ function get(url, rawPath) {
             const chunks = [];
             response.on('data', (chunk) => chunks.push(chunk));
             response.on('end', () =>
-                resolve({ status: response.statusCode, type: response.headers['content-type'], body: Buffer.concat(chunks) }),
+                resolve({
+                    status: response.statusCode,
+                    type: response.headers['content-type'],
+                    location: response.headers.location,
+                    body: Buffer.concat(chunks),
+                }),
             );
         }).on('error', reject);
     });
@@ -68,6 +73,35 @@ describe('serving a folder', () => {
         assert.equal((await get(server.url, '/')).body.toString(), files['index.html'][0]);
         assert.equal((await get(server.url, '/sub/')).body.toString(), 'sub page');
         assert.equal((await get(server.url, '/nothing.js')).status, 404);
+    });
+
+    test('a folder asked for without its slash is redirected to it, so that its page finds the files beside it', async () => {
+        for (const [asked, target] of [['/sub', '/sub/'], ['/sub?x=1', '/sub/?x=1'], ['/fonts', '/fonts/']]) {
+            const response = await get(server.url, asked);
+            assert.equal(response.status, 301, asked);
+            assert.equal(response.location, target, asked);
+        }
+        assert.equal((await get(server.url, '/notes.txt')).status, 200, 'a file is never redirected');
+    });
+
+    test('only a page a browser navigates to gets the tests\' injected HTML, never a copy fetched by a script', async () => {
+        const withHead = '<!doctype html><html><head><title>t</title></head><body></body></html>';
+        fs.writeFileSync(path.join(site, 'head.html'), withHead);
+        const injecting = await start(site, { inject: '<script>injected()</script>' });
+        try {
+            const page = (accept) => new Promise((resolve, reject) => {
+                const { hostname, port } = new URL(injecting.url);
+                http.get({ hostname, port, path: '/head.html', headers: { accept } }, (response) => {
+                    const chunks = [];
+                    response.on('data', (chunk) => chunks.push(chunk));
+                    response.on('end', () => resolve(Buffer.concat(chunks).toString()));
+                }).on('error', reject);
+            });
+            assert.equal(await page('text/html,application/xhtml+xml'), withHead.replace('<head>', '<head><script>injected()</script>'));
+            assert.equal(await page('*/*'), withHead);
+        } finally {
+            await injecting.close();
+        }
     });
 
     test('no path, plain or encoded, reaches a file beside the folder', async () => {

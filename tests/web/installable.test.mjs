@@ -1,0 +1,148 @@
+// The page as an installable web app that plays offline, in every engine: its manifest and icons, the service worker's cache of exactly one build, a reload with the server gone, and a rebuilt page taking over.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import { inEachEngine, waitForFirstFrame, waitInPage } from './browser.mjs';
+import {
+    canvasUntil,
+    playTurn,
+    probeCount,
+    root,
+    saveLine,
+    scratch,
+    startEnabled,
+    storedCoins,
+    storedUntil,
+} from './game_kit.mjs';
+import { serveForTests } from './test_log.mjs';
+
+const built = path.join(root, 'build/web');
+
+// A copy of the built page of this test's own, which the rebuild test may change and rebuild.
+function copyOfSite(name) {
+    const site = path.join(scratch, name);
+    fs.cpSync(built, site, { recursive: true });
+    return site;
+}
+
+// Runs in the page: the names of the caches of this origin, once the service worker controls the page.
+async function cachesOnceControlled() {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) return null;
+    return caches.keys();
+}
+
+// The cache name the build's worker uses, read from sw.js.
+const cacheOf = (site) => /const CACHE = '([^']+)'/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1];
+
+test('the icons are the desktop icon enlarged by whole numbers: 192 and 512 px, and a maskable 512 px one on the cork', () => {
+    const icon = path.join(root, 'assets/icon.bmp');
+    const cases = [
+        ['icon-192.png', ['-scale', '600%']],
+        ['icon-512.png', ['-scale', '1600%']],
+        ['icon-maskable-512.png', ['-scale', '900%', '-background', '#eca48c', '-gravity', 'center', '-extent', '512x512']],
+    ];
+    for (const [name, drawing] of cases) {
+        const expected = path.join(scratch, `expected-${name}`);
+        execFileSync('convert', [icon, ...drawing, expected]);
+        assert.equal(probeCount('differ', path.join(built, name), expected), 0, name);
+    }
+    const manifest = JSON.parse(fs.readFileSync(path.join(built, 'manifest.webmanifest'), 'utf8'));
+    for (const { src, sizes } of manifest.icons) {
+        const size = execFileSync(path.join(process.env.PLIMZO_E2E_HELPERS, 'shot_probe'), ['size', path.join(built, src)], {
+            encoding: 'utf8',
+        }).trim();
+        assert.equal(size, sizes, src);
+    }
+});
+
+test('the service worker lists exactly the build\'s files, each with its SHA-256', () => {
+    const worker = fs.readFileSync(path.join(built, 'sw.js'), 'utf8');
+    const files = JSON.parse(/const FILES = (\{.*\});/.exec(worker)[1]);
+    const onDisk = fs.readdirSync(built).filter((name) => name !== 'sw.js').sort();
+    assert.deepEqual(Object.keys(files).sort(), onDisk);
+    for (const name of onDisk) {
+        const hash = execFileSync('sha256sum', [path.join(built, name)], { encoding: 'utf8' }).split(' ')[0];
+        assert.equal(files[name], hash, name);
+    }
+});
+
+inEachEngine((engine, browser) => {
+    test('Chromium finds the page installable, and the manifest parses without errors', async (t) => {
+        if (engine !== 'chromium') {
+            t.skip('only Chromium tells installability (DevTools protocol)');
+            return;
+        }
+        const server = await serveForTests(built);
+        try {
+            const tab = await browser().open(server.url);
+            await waitInPage(tab, 'the service worker controls the page', cachesOnceControlled);
+            const cdp = await tab.page.createCDPSession();
+            const manifest = await cdp.send('Page.getAppManifest');
+            assert.deepEqual(manifest.errors, []);
+            assert.equal(manifest.url, `${server.url}manifest.webmanifest`);
+            assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+            await tab.close();
+        } finally {
+            await server.close();
+        }
+    });
+
+    test('after one visit, with the server gone, a reload plays a turn and stores the coins', async () => {
+        const site = copyOfSite(`${engine}-offline`);
+        let server = await serveForTests(site);
+        try {
+            const tab = await browser().open(server.url);
+            await waitForFirstFrame(tab);
+            assert.deepEqual(await waitInPage(tab, 'the service worker controls the page', cachesOnceControlled),
+                [cacheOf(site)]);
+            await storedUntil(tab, saveLine(20, 0));
+            await server.close();
+            server = null;
+            await tab.reload();
+            await waitForFirstFrame(tab);
+            await playTurn(tab);
+            await canvasUntil(tab, 'the turn is over', startEnabled, 60_000);
+            const { score } = await storedCoins(tab);
+            assert.ok(score >= 19 && score !== 20, `the turn's coin is stored: SCORE ${score}`);
+            assert.deepEqual((await tab.log()).errors, []);
+            await tab.close();
+        } finally {
+            await server?.close();
+        }
+    });
+
+    test('a page rebuilt at the same address replaces the old build\'s cache on the next load, and the load after runs it', async () => {
+        const site = copyOfSite(`${engine}-rebuilt`);
+        const server = await serveForTests(site);
+        try {
+            const tab = await browser().open(server.url);
+            await waitForFirstFrame(tab);
+            const oldCache = cacheOf(site);
+            assert.deepEqual(await waitInPage(tab, 'the service worker controls the page', cachesOnceControlled), [oldCache]);
+
+            // The rebuild: a changed page, and its worker written again as tools/web does.
+            const page = path.join(site, 'index.html');
+            fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>', '<head><meta name="build" content="rebuilt">'));
+            execFileSync(path.join(root, 'app/web/precache.sh'), [site]);
+            const newCache = cacheOf(site);
+            assert.notEqual(newCache, oldCache);
+
+            await tab.reload();
+            await waitForFirstFrame(tab);
+            await waitInPage(tab, 'only the new build\'s cache is left', async (name) => {
+                const names = await caches.keys();
+                return names.length === 1 && names[0] === name;
+            }, [newCache]);
+            await tab.reload();
+            await waitForFirstFrame(tab);
+            assert.ok(await tab.evaluate(() => document.querySelector('meta[name="build"]') !== null), 'the page is the rebuilt one');
+            assert.deepEqual((await tab.log()).errors, []);
+            await tab.close();
+        } finally {
+            await server.close();
+        }
+    });
+});

@@ -1,0 +1,216 @@
+// The page's corners: plain HTTP without Web Locks, a tab overtaken by another's store, storage that refuses the coins, fingers that overlap, and a page that cannot load its code.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import { CAN_TOUCH, clickAt, inEachEngine, launch, pagePoint, waitForFirstFrame, waitInPage } from './browser.mjs';
+import {
+    SAVE_KEY,
+    boxPixels,
+    buttonIs,
+    canvasUntil,
+    centre,
+    layout,
+    root,
+    saveLine,
+    scratch,
+    startDisabled,
+    startEnabled,
+    storedLine,
+    storedUntil,
+} from './game_kit.mjs';
+import { inServedTab, serveForTests } from './test_log.mjs';
+
+const built = path.join(root, 'build/web');
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const shown = (tab, id) => tab.evaluate((element) => !document.getElementById(element).hidden, id);
+const waitShown = (tab, id, timeout = 10_000) =>
+    waitInPage(tab, `#${id} shows`, (element) => !document.getElementById(element).hidden, [id], { timeout });
+const startTurn = async (tab) => {
+    await canvasUntil(tab, 'the start button is enabled', startEnabled);
+    await clickAt(tab, ...centre(layout.startButton));
+};
+
+// A plain HTTP address that is not this machine's own name, as a LAN address is: no secure context, so no Web Locks
+// and no service worker. Chromium resolves it to the tests' server.
+test('on plain HTTP without Web Locks a second tab still waits, and plays once the first is closed (Chromium)', async () => {
+    const server = await serveForTests(built);
+    const { port } = new URL(server.url);
+    const address = `http://plimzo.test:${port}/`;
+    const chromium = await launch('chromium', {
+        args: ['--host-resolver-rules=MAP plimzo.test 127.0.0.1', '--disable-features=HttpsUpgrades'],
+    });
+    try {
+        const first = await chromium.open(address);
+        await waitForFirstFrame(first);
+        assert.deepEqual(await first.evaluate(() => [isSecureContext, 'locks' in navigator, 'serviceWorker' in navigator]),
+            [false, false, false]);
+        await storedUntil(first, saveLine(20, 0));
+
+        const second = await chromium.open(address);
+        await waitShown(second, 'elsewhere');
+        assert.equal(await second.evaluate(() => document.getElementById('canvas').hidden), true);
+        await first.bringToFront();
+        await startTurn(first);
+        await storedUntil(first, saveLine(19, 0));
+        await sleep(1500); // past the second tab's next ask
+        assert.equal(await shown(second, 'elsewhere'), true, 'the second tab still waits');
+
+        await first.close();
+        await second.bringToFront();
+        await waitInPage(second, 'the second tab plays', () => !document.getElementById('canvas').hidden, [], { timeout: 10_000 });
+        await waitForFirstFrame(second);
+        await startTurn(second);
+        await storedUntil(second, saveLine(18, 0));
+        assert.deepEqual((await second.log()).errors, []);
+    } finally {
+        await chromium.close();
+        await server.close();
+    }
+});
+
+inEachEngine((engine, browser) => {
+    test('a tab never stores over coins another tab stored after it read them: it stops, says so and starts over from them', async () => {
+        await inServedTab(browser(), built, async (tab) => {
+            await waitForFirstFrame(tab);
+            await storedUntil(tab, saveLine(20, 0));
+            const before = await canvasUntil(tab, 'the start button is enabled', startEnabled);
+            // Another tab of the page, played on where this one's lock did not hold, stored 27 coins.
+            const theirs = saveLine(27, 30);
+            await tab.evaluate((key, line) => {
+                localStorage.setItem(key, line);
+                window.beforeStartingOver = true;
+            }, SAVE_KEY, theirs);
+            await clickAt(tab, ...centre(layout.startButton));
+            // This tab's turn took a coin from its 20: that must not reach the storage.
+            // The page reloads itself: a question asked while it goes may fail, and is asked again.
+            const end = Date.now() + 15_000;
+            while (await tab.evaluate(() => window.beforeStartingOver === true).catch(() => true)) {
+                assert.ok(Date.now() < end, 'the page starts over');
+                await sleep(40);
+            }
+            await waitForFirstFrame(tab);
+            assert.equal(await storedLine(tab), theirs);
+            const restarted = await canvasUntil(tab, 'the start button is enabled', startEnabled);
+            assert.notEqual(boxPixels(restarted, layout.scoreCounter), boxPixels(before, layout.scoreCounter),
+                'SCORE shows the other tab\'s 27');
+            // Enter: Firefox sends the restarted page no pointer entering the canvas while the pointer has not moved,
+            // and SDL takes no click from a pointer it has not seen enter.
+            await tab.press('Enter');
+            await storedUntil(tab, saveLine(26, 30));
+            assert.deepEqual((await tab.log()).errors, []);
+        });
+    });
+
+    test('storage that refuses the coins: the page says so under the game, plays on, and stores once it can', async () => {
+        await inServedTab(browser(), built, async (tab) => {
+            await waitForFirstFrame(tab);
+            await storedUntil(tab, saveLine(20, 0));
+            // Other keys fill the origin's storage to the last character, and the game's line is gone.
+            await tab.evaluate((key) => {
+                localStorage.removeItem(key);
+                let size = 1 << 20;
+                for (let i = 0; size >= 1; ) {
+                    try {
+                        localStorage.setItem(`filler${i}`, 'x'.repeat(size));
+                        i++;
+                    } catch (error) {
+                        size >>= 1;
+                    }
+                }
+            }, SAVE_KEY);
+            await tab.reload();
+            await waitForFirstFrame(tab);
+            await waitShown(tab, 'unsaved');
+            assert.equal(await storedLine(tab), null);
+            await startTurn(tab);
+            await canvasUntil(tab, 'the turn has started', startDisabled);
+            assert.equal(await shown(tab, 'unsaved'), true);
+            // Room again: the next try stores the turn's coins and the notice goes.
+            await tab.evaluate(() => localStorage.removeItem('filler0'));
+            await storedUntil(tab, saveLine(19, 0));
+            await waitInPage(tab, 'the notice goes', () => document.getElementById('unsaved').hidden);
+            await tab.evaluate(() => localStorage.clear());
+        });
+    });
+
+    test('each finger is a press of its own: two stop buttons held together both stop, a two-finger tap holds two reels', async (t) => {
+        if (!CAN_TOUCH[engine]) {
+            t.skip(`${engine} has no touch events`);
+            return;
+        }
+        await inServedTab(browser(), built, async (tab) => {
+            await waitForFirstFrame(tab);
+            const [stop0, stop1, stop2] = await Promise.all(layout.stopButtons.map((box) => pagePoint(tab, ...centre(box))));
+            await canvasUntil(tab, 'the start button is enabled', startEnabled);
+            await tab.press('Enter');
+            await canvasUntil(tab, 'the turn has started', startDisabled);
+            // Finger 1 down on stop 0, finger 2 down on stop 1, finger 2 up, finger 1 up.
+            const first = await tab.touchStart(stop0.x, stop0.y);
+            const second = await tab.touchStart(stop1.x, stop1.y);
+            await second.end();
+            await first.end();
+            await canvasUntil(tab, 'stop buttons 0 and 1 are red', (canvas) =>
+                buttonIs(canvas, 0, layout.red) && buttonIs(canvas, 1, layout.red));
+            await clickAt(tab, ...centre(layout.stopButtons[2]));
+            await canvasUntil(tab, 'the turn is over', startEnabled, 60_000);
+            // Both fingers down on holds 0 and 2, then both up.
+            const left = await tab.touchStart(stop0.x, stop0.y);
+            const right = await tab.touchStart(stop2.x, stop2.y);
+            await left.end();
+            await right.end();
+            await canvasUntil(tab, 'reels 0 and 2 are held, reel 1 is not', (canvas) =>
+                buttonIs(canvas, 0, layout.green) && buttonIs(canvas, 2, layout.green) && buttonIs(canvas, 1, layout.darkRed));
+            assert.deepEqual((await tab.log()).errors, []);
+        });
+    });
+
+    test('a page that cannot load its code says what went wrong in the game\'s place', async () => {
+        const site = path.join(scratch, `${engine}-no-code`);
+        fs.cpSync(built, site, { recursive: true });
+        fs.rmSync(path.join(site, 'index.js'));
+        await inServedTab(browser(), site, async (tab) => {
+            await waitShown(tab, 'cannot-load');
+            await sleep(1000); // past the tab lock's grant, which shows the game where there is one
+            assert.equal(await tab.evaluate(() => document.getElementById('canvas').getClientRects().length), 0, 'the game is not shown');
+        });
+    });
+
+    test('opened from disk, the page plays or says why it cannot', async (t) => {
+        const tab = await browser().open(`file://${built}/index.html`);
+        const outcome = await waitInPage(tab, 'the game or the message shows', () => {
+            if (!document.getElementById('cannot-load').hidden) return 'message';
+            const canvas = document.getElementById('canvas');
+            const copy = document.createElement('canvas');
+            copy.width = canvas.width;
+            copy.height = canvas.height;
+            copy.getContext('2d').drawImage(canvas, 0, 0);
+            return copy.getContext('2d').getImageData(75, 80, 1, 1).data[3] === 255 ? 'game' : null;
+        });
+        t.diagnostic(`${engine} from disk: ${outcome === 'game' ? 'the game plays' : 'the message shows'}`);
+        if (engine === 'chromium') assert.equal(outcome, 'message', 'Chromium refuses the WebAssembly from disk');
+        if (outcome === 'message') {
+            await sleep(1000); // past the tab lock's grant
+            assert.equal(await tab.evaluate(() => document.getElementById('canvas').getClientRects().length), 0, 'the game is not shown');
+        }
+        await tab.close();
+    });
+
+    test('a folder asked for without its slash is redirected to it, and the page there plays', async () => {
+        const parent = path.join(scratch, `${engine}-folder`);
+        fs.cpSync(built, path.join(parent, 'web'), { recursive: true });
+        const server = await serveForTests(parent);
+        try {
+            const tab = await browser().open(`${server.url}web`);
+            await waitForFirstFrame(tab);
+            assert.equal(await tab.evaluate(() => location.pathname), '/web/');
+            await startTurn(tab);
+            await storedUntil(tab, saveLine(19, 0));
+            assert.deepEqual((await tab.log()).errors, []);
+            await tab.close();
+        } finally {
+            await server.close();
+        }
+    });
+});
