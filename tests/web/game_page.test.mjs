@@ -203,6 +203,20 @@ for (const engine of ENGINES) describe(engine, () => {
         await until('the turn is over', startEnabled);
     });
 
+    test('the keys 1, 2 and 3 hold and let go of the reels between turns, and stop them in a turn', async () => {
+        await pressKey(tab, '1');
+        await until('the key 1 holds reel 0, green', (canvas) => buttonIs(canvas, 0, layout.green));
+        await pressKey(tab, '1');
+        await until('the key 1 again lets reel 0 go, dark red', (canvas) => buttonIs(canvas, 0, layout.darkRed));
+        await pressKey(tab, 'Enter');
+        await until('the turn has started', startDisabled);
+        for (let i = 0; i < 3; i++) {
+            await pressKey(tab, String(i + 1));
+            if (i < 2) await until(`the key ${i + 1} stops reel ${i}, red`, (canvas) => buttonIs(canvas, i, layout.red));
+        }
+        await until('the turn is over', startEnabled);
+    });
+
     test('a second tab says the game is open in another tab and does not play; the first plays on', async () => {
         const second = await browser.open(server.url);
         try {

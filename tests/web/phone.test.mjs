@@ -66,7 +66,8 @@ inEachEngine((engine, browser) => {
                     const { ratio, width, height, canvas } = shown;
                     const fits = Math.floor(Math.min((width * ratio) / 152, (height * ratio) / 166));
                     const onScreen = canvas.left >= 0 && canvas.top >= 0 && canvas.right <= width && canvas.bottom <= height;
-                    if ((canvas.right - canvas.left) * ratio === 152 * fits && onScreen && shown.zoom === 1) break;
+                    const settled = shown.zoom === 1 && shown.scrolled[0] === 0 && shown.scrolled[1] === 0;
+                    if ((canvas.right - canvas.left) * ratio === 152 * fits && onScreen && settled) break;
                 }
                 const { ratio, width, height, canvas, how } = shown;
                 const factor = Math.floor(Math.min((width * ratio) / 152, (height * ratio) / 166));
