@@ -16,7 +16,12 @@ failures=0
 
 # ---- What each list's command uses: "LIST<TAB>WHAT<TAB>PATH" lines in $work/uses ----
 
-use() { printf '%s\t%s\t%s\n' "$1" "$2" "$3" >>"$work/uses"; }
+# use LIST WHAT PATH: what is used, and where; a path that is not there stands for a thing not installed at all.
+use() {
+    local path=$3
+    [[ -e $path ]] || path=-
+    printf '%s\t%s\t%s\n' "$1" "$2" "$path" >>"$work/uses"
+}
 
 # cache_value BUILD NAME: a cache entry's value, when it is a path that exists.
 cache_value() {
@@ -59,7 +64,7 @@ while read -r list kind name; do
                 *) echo "FAIL: needs.txt names an unknown build \"$name\""; exit 1 ;;
             esac ;;
         program)
-            if path=$(command -v "$name"); then use "$list" "$name" "$path"; else use "$list" "$name" "-"; fi ;;
+            use "$list" "$name" "$(command -v "$name")" ;;
         runtime)
             use "$list" "$name" "$(clang++ --print-runtime-dir 2>/dev/null)/$name" ;;
         *) echo "FAIL: needs.txt has an unknown kind \"$kind\""; exit 1 ;;
