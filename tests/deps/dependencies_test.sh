@@ -40,9 +40,12 @@ used_by_build() {
     # What the project's own CMake looks up (fc-match, the font's folder), and every package config file found.
     while read -r entry; do
         path=$(cache_value "$build" "$entry") || continue
-        [[ $entry != PLIMZO_* && $entry == *_DIR && -d $path ]] && path=$(find "$path" -maxdepth 1 -iname '*config.cmake' | head -n1)
+        if [[ $entry != PLIMZO_* && $entry == *_DIR && -d $path ]]; then
+            path=$(find "$path" -maxdepth 1 -iname '*config.cmake' | head -n1)
+        fi
         [[ -n $path ]] && use "$list" "$entry" "$path"
-    done < <(grep -oE '^(PLIMZO_[A-Za-z0-9_]+|[A-Za-z0-9_]+_DIR):(FILEPATH|PATH)=' "$build/CMakeCache.txt" | cut -d: -f1)
+    done < <(grep -oE '^(PLIMZO_[A-Za-z0-9_]+|[A-Za-z0-9_]+_DIR):(FILEPATH|PATH)=' "$build/CMakeCache.txt" |
+        cut -d: -f1)
     # The link lines name every library, pkg-config's and find_package's alike, by its path.
     grep -h '^ *LINK_LIBRARIES = ' "$build/build.ninja" "$build"/CMakeFiles/*.ninja 2>/dev/null | tr ' ' '\n' |
         grep '^/' | grep -v -e "^$source_dir/" -e "^$build/" | sort -u |
@@ -51,14 +54,19 @@ used_by_build() {
 
 while read -r list kind name; do
     [[ -z $list || $list == \#* ]] && continue
-    [[ -n ${!list+set} ]] || { echo "FAIL: needs.txt names a list \"$list\" that tools/packages.sh does not have"; exit 1; }
+    [[ -n ${!list+set} ]] ||
+        { echo "FAIL: needs.txt names a list \"$list\" that tools/packages.sh does not have"; exit 1; }
     case $kind in
         build)
             case $name in
                 plain)
                     # Configured as tools/play and "Building by hand" do: no options but the build type.
-                    cmake -S "$source_dir" -B "$work/plain" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$work/plain.log" 2>&1 ||
-                        { echo "FAIL: a plain configure stops:"; tail -n 20 "$work/plain.log"; exit 1; }
+                    if ! cmake -S "$source_dir" -B "$work/plain" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+                        >"$work/plain.log" 2>&1; then
+                        echo "FAIL: a plain configure stops:"
+                        tail -n 20 "$work/plain.log"
+                        exit 1
+                    fi
                     used_by_build "$list" "$work/plain" ;;
                 test) used_by_build "$list" "$test_build" ;;
                 *) echo "FAIL: needs.txt names an unknown build \"$name\""; exit 1 ;;
@@ -97,8 +105,10 @@ path_chain() {
 cut -f3 "$work/uses" | grep '^/' | sort -u | while read -r path; do path_chain "$path"; done | sort -u >"$work/paths"
 # "PATH<TAB>PACKAGE" for each owner; dpkg -S says "pkg1:arch, pkg2: PATH", and nothing usable for an unowned path.
 xargs -d '\n' dpkg-query -S <"$work/paths" 2>/dev/null | grep -v '^diversion ' |
-    awk -F': /' '{ n = split($1, owners, ", "); for (i = 1; i <= n; i++) { sub(/:.*/, "", owners[i]); print "/" $2 "\t" owners[i] } }' \
-        >"$work/owners"
+    awk -F': /' '{
+        n = split($1, owners, ", ")
+        for (i = 1; i <= n; i++) { sub(/:.*/, "", owners[i]); print "/" $2 "\t" owners[i] }
+    }' >"$work/owners"
 
 owners_of() { awk -F'\t' -v p="$1" '$1 == p { print $2 }' "$work/owners"; }
 # Essential packages are on every Debian system (dpkg, coreutils...), so no list needs to name them.
@@ -133,10 +143,11 @@ done <"$work/uses"
 
 # A listed package that is not Debian's own (installed from another archive under Debian's name) is no proof.
 if [[ -f $work/good-owners ]]; then
+    mapfile -t used_packages < <(sort -u "$work/good-owners")
     while read -r name now newest; do
         echo "FAIL: $name $now is not Debian's (the archives offer $newest): tools/install-deps replaces it"
         failures=$((failures + 1))
-    done < <(from_elsewhere $(sort -u "$work/good-owners"))
+    done < <(from_elsewhere "${used_packages[@]}")
 fi
 
 echo "$checked uses checked, $failures failed"
