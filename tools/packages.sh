@@ -3,6 +3,9 @@
 # tests/deps/needs.txt says which list each program and library the commands use comes from, and the dependency
 # test (tools/test -R dependencies_test) fails when its Debian package is not on that list.
 
+# The lists by name: a new list is a name here and a variable below.
+lists="play package web test"
+
 # tools/play: the compiler and build tools (pkgconf is Debian 12's pkg-config), SDL2, FreeType and fontconfig for
 # the counters' font, Xlib, libpng with the zlib it links for the launcher's icons (drawn in every full build), and
 # the IPA Gothic font itself.
