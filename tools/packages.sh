@@ -1,16 +1,29 @@
 # The Debian packages Plimzo's commands need, in one place; tools/install-deps installs one list by name.
-# Each list holds the one before it: playing, then building the .deb, then running every test.
+# Each list holds the ones it builds on: playing; building the .deb; building the browser page; running every test.
+# tests/deps/needs.txt says which list each program and library the commands use comes from, and the dependency
+# test (tools/test -R dependencies_test) fails when its Debian package is not on that list.
 
-# tools/play: the compiler and build tools, SDL2, Xlib, libpng for the launcher's icons (drawn in every full build),
-# and FreeType with the IPA Gothic font, from which the build bakes the window's text.
-play="g++ cmake ninja-build pkg-config libsdl2-dev libfreetype-dev libx11-dev
-libpng-dev fonts-ipafont-gothic"
+# The lists by name: a new list is a name here and a variable below.
+lists="play package web test"
+
+# tools/play: the compiler and build tools (pkgconf is Debian 12's pkg-config), SDL2, Xlib, libpng with the zlib it
+# links for the launcher's icons (drawn in every full build), and FreeType with the IPA Gothic font, from which the
+# build bakes the window's text.
+play="g++ cmake ninja-build pkgconf libsdl2-dev libfreetype-dev libx11-dev libpng-dev zlib1g-dev
+fonts-ipafont-gothic"
 
 # tools/package: git for the last commit's time, dpkg-buildflags and dpkg-shlibdeps, and file, which CPack uses to
 # find the binaries whose libraries the package depends on.
 package="$play git dpkg-dev file"
 
+# tools/web: Debian's emscripten and Debian's node, which runs it; and for SDL2's build from Debian's source
+# package (tools/web-libs), dpkg-source, xz, and the archive's keys that the source's signature is checked with.
+web="$play emscripten nodejs dpkg-dev xz-utils debian-archive-keyring gpgv"
+
 # tools/test: clang with its sanitizer and fuzzer runtimes, GoogleTest and Google Benchmark, a private X server with
-# a window manager and the tools that drive and photograph it, and the checkers the packaging test runs.
-test="$package clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-x11-utils xdotool openbox wmctrl imagemagick desktop-file-utils appstream lintian devscripts"
+# a window manager and the tools that drive and photograph it (ImageMagick 6's own package, which owns convert and
+# import), the checkers the packaging test runs, and for the browser tests the page's build, Debian's three engines
+# (Chromium, Firefox ESR, and WebKit's WebDriver with its MiniBrowser) and npm, which installs the browser driver.
+test="$package $web clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool
+openbox wmctrl imagemagick-6.q16 desktop-file-utils appstream lintian devscripts chromium firefox-esr
+webkit2gtk-driver npm"

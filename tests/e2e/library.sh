@@ -86,12 +86,13 @@ zero() { [[ $1 == 0 ]]; }
 # ---- The game ----
 
 # start_game DIR [VAR=VALUE...]: runs plimzo in DIR with the given environment and finds its window; sets game_pid
-# and game_window. The game's standard error goes to the file game_errors names, when it names one.
+# and game_window. The game's standard error goes to the file game_errors names, when it names one, and otherwise
+# stays the script's own: reopening /dev/stderr by name would truncate a log file the script's output goes to.
 start_game() {
     local dir=$1
     shift
     mkdir -p "$dir"
-    (cd "$dir" && exec env "$@" "$plimzo" 2>"${game_errors:-/dev/stderr}") &
+    (cd "$dir" && { [[ -z ${game_errors:-} ]] || exec 2>"$game_errors"; } && exec env "$@" "$plimzo") &
     game_pid=$!
     game_window=$(timeout 20 xdotool search --sync --pid "$game_pid" --name '^Plimzo$' | head -n1)
     [[ -n $game_window ]]
