@@ -1,30 +1,9 @@
 // Writes one icon-theme PNG: a BMP picture enlarged by a whole number, every pixel an exact square, so it stays crisp.
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "assets/picture.h"
-
-namespace {
-
-std::vector<png_byte> enlarged(const Picture& picture, int factor) {
-    std::vector<png_byte> rgb;
-    rgb.reserve(static_cast<std::size_t>(picture.width * factor * picture.height * factor * 3));
-    for (int y = 0; y < picture.height * factor; ++y)
-        for (int x = 0; x < picture.width * factor; ++x) {
-            const Colour c = picture.at(x / factor, y / factor);
-            rgb.insert(rgb.end(), {c.r, c.g, c.b});
-        }
-    return rgb;
-}
-
-}  // namespace
+#include "packaging/icon_png.h"
 
 int main(int argc, char** argv) {
     const int factor = argc == 4 ? std::atoi(argv[3]) : 0;
@@ -32,23 +11,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_icons PICTURE.bmp OUTPUT.png FACTOR (a whole number, 1 to 16)\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    const std::vector<std::uint8_t> bmp{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::optional<Picture> picture = decodeBmp(bmp);
+    const std::optional<Picture> picture = readPictureFile(argv[1]);
     if (!picture) {
         std::fprintf(stderr, "make_icons: %s is not a picture\n", argv[1]);
         return 1;
     }
-    // libpng's simplified interface: no setjmp error handling, and no time stamp in the file, so the output
-    // depends only on the picture.
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(picture->width * factor);
-    image.height = static_cast<png_uint_32>(picture->height * factor);
-    image.format = PNG_FORMAT_RGB;
-    const std::vector<png_byte> rgb = enlarged(*picture, factor);
-    if (!png_image_write_to_file(&image, argv[2], 0, rgb.data(), 0, nullptr)) {
-        std::fprintf(stderr, "make_icons: cannot write %s: %s\n", argv[2], image.message);
+    std::string failure;
+    const std::vector<std::uint8_t> png = iconPng(*picture, factor, failure);
+    std::ofstream out(argv[2], std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (png.empty() || !out.flush()) {
+        std::fprintf(stderr, "make_icons: cannot write %s: %s\n", argv[2], failure.c_str());
         return 1;
     }
     return 0;

@@ -79,13 +79,13 @@ struct SdlWindow::Screen {
     }
 };
 
-SdlWindow::SdlWindow() {
-    if (const char* failure = open()) cannotOpen(failure);
+SdlWindow::SdlWindow(std::optional<int> scale) {
+    if (const char* failure = open(scale)) cannotOpen(failure);
     painter_ = std::make_unique<FormPainter>();
 }
 
 // Opens SDL and the hidden window with its framebuffers; the SDL call that failed, or nothing.
-const char* SdlWindow::open() {
+const char* SdlWindow::open(std::optional<int> scale) {
     // Present through the plain window surface. Left to itself, SDL here goes through a software OpenGL
     // renderer: several times the memory and a slower first frame, for a 152 x 166 picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -100,7 +100,7 @@ const char* SdlWindow::open() {
         return "SDL_Init";
     }
 
-    scale_ = chooseScale();
+    scale_ = scale ? *scale : chooseScale();
     screen_ = std::make_unique<Screen>();
     // Not resizable, so no maximise box either; hidden until Form_Load has set every control.
     screen_->window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,

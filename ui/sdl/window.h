@@ -18,8 +18,9 @@ class SdlWindow final : public Presentation {
 public:
     // Creates Form1 hidden, as a new window starts: the background picture, a dark grey reel display, three dark
     // red stop/hold buttons, the start button enabled and both counters empty. Ends the program with a message
-    // when there is no display to open it on.
-    SdlWindow();
+    // when there is no display to open it on. The scale is the front end's choice where it makes one (Windows asks
+    // the monitor); otherwise it is chosen from the display's size (and PLIMZO_SCALE).
+    explicit SdlWindow(std::optional<int> scale = std::nullopt);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -43,7 +44,7 @@ public:
     std::uint32_t TickCount() override;
 
 private:
-    const char* open();
+    const char* open(std::optional<int> scale);
     // How the window sleeps, which each platform fills in (event_wait.cpp): waits for the next event and takes it;
     // false when no event can ever come again.
     bool waitForEvent(SDL_Event& event);
