@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "game/save_file.h"
 #include "game/scoring.h"
-#include "platform/posix/save_file_store.h"
+#include "platform/save_file_store.h"
 #include "ui/headless/headless_presentation.h"
 
 namespace {

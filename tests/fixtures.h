@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <deque>
 #include <optional>
+#include <random>
+#include <string>
 
 #include "game/game.h"
-#include "platform/posix/save_file_store.h"
+#include "platform/save_file_store.h"
 #include "ui/headless/headless_presentation.h"
 
 // Hands out the values it was given, in order; once they run out, the last one again.
@@ -83,9 +85,10 @@ struct PlayedGame {
 class WithoutSaveFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "plimzo-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        scratch_ = pattern;
+        // A fresh name, made by the one who creates it: create_directory is false for a name that is taken.
+        std::random_device entropy;
+        do scratch_ = std::filesystem::temp_directory_path() / ("plimzo-test-" + std::to_string(entropy()));
+        while (!std::filesystem::create_directory(scratch_));
         home_ = std::filesystem::current_path();
         std::filesystem::current_path(scratch_);
     }

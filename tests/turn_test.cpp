@@ -24,7 +24,7 @@ class Turn : public WithoutSaveFile {
 protected:
     void load(std::deque<double> puzzle, std::optional<std::pair<i16, i16>> saved = std::nullopt) {
         std::remove(kSaveFileName);
-        if (saved) writeSaveFile(kSaveFileName, formatSaveLine(saved->first, saved->second));
+        if (saved) SaveFileStore().store(formatSaveLine(saved->first, saved->second));
         played = std::make_unique<PlayedGame>(background, sheet, std::move(puzzle));
         played->game.Form_Load();
         played->screen.calls.clear();
