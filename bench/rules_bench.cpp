@@ -23,13 +23,13 @@ void RevealDrawingHeadless(benchmark::State& state) {
     for (auto _ : state) {
         for (std::int16_t n = 16; n >= 0; --n)
             for (std::int16_t i = 0; i < 3; ++i) {
-                screen.DrawCell(i, n, 48, 0);
-                screen.DrawCell(i, static_cast<std::int16_t>(2 * n + 32), 80, 0);
+                screen.DrawCell(i, n, 48, Mark::None);
+                screen.DrawCell(i, static_cast<i16>(2 * n + 32), 80, Mark::None);
             }
         for (int blink = 0; blink < 10; ++blink)
             for (std::int16_t i = 0; i < 3; ++i) {
-                screen.DrawCell(i, 0, 48, 1);
-                screen.DrawCell(i, 32, 80, 2);
+                screen.DrawCell(i, 0, 48, Mark::Cross);
+                screen.DrawCell(i, 32, 80, Mark::Exact);
             }
         screen.calls.clear();
     }

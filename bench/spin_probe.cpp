@@ -17,6 +17,7 @@
 #include "game/puzzle.h"
 #include "game/game.h"
 #include "platform/posix/save_file_store.h"
+#include "ui/sdl/scale.h"
 #include "ui/sdl/window.h"
 
 namespace {
@@ -41,10 +42,10 @@ public:
         }
         inner_.DrawReel(reel, p);
     }
-    void DrawCell(std::int16_t reel, std::int16_t y, std::int16_t p, std::int16_t mark) override {
+    void DrawCell(i16 reel, i16 y, i16 p, Mark mark) override {
         inner_.DrawCell(reel, y, p, mark);
     }
-    void DrawLamp(std::int16_t group, std::int16_t slot, std::int16_t lamp) override {
+    void DrawLamp(i16 group, i16 slot, Lamp lamp) override {
         inner_.DrawLamp(group, slot, lamp);
     }
     void ShowCounters(std::int16_t record, std::int16_t score) override { inner_.ShowCounters(record, score); }
@@ -92,7 +93,7 @@ int main() {
     const char* out = std::getenv("PLIMZO_BENCH_OUT");
     std::vector<Clock::time_point> stamps;
     try {
-        SdlWindow window;
+        SdlWindow window(forcedScale(std::getenv("PLIMZO_SCALE")));
         TimedWindow timed(window, busy, frames ? std::atol(frames) : 0);
         ClockRandom random;
         SaveFileStore saves;

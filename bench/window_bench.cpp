@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ui/sdl/painter.h"
+#include "ui/sdl/scale.h"
 #include "ui/sdl/window.h"
 
 namespace {
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     std::printf("video driver: %s\n", SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "(SDL's choice)");
     try {
-        SdlWindow window;
+        SdlWindow window(forcedScale(std::getenv("PLIMZO_SCALE")));
         theWindow = &window;
         std::printf("video driver in use: %s\n", SDL_GetCurrentVideoDriver());
         std::fflush(stdout);

@@ -12,11 +12,3 @@ function(plimzo_public_headers target)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# plimzo_seam_header(TARGET SEAM HEADER): users of TARGET include SEAM (a path no source file has) and get HEADER,
-# the platform's own: code shared by every desktop (the tests' fixtures, say) names the seam, and the build picks
-# the platform that fills it, with no #ifdef.
-function(plimzo_seam_header target seam header)
-  set(root ${PROJECT_BINARY_DIR}/public_headers/${target})
-  file(CONFIGURE OUTPUT ${root}/${seam} CONTENT "// Generated: ${seam} is ${header} in this build.\n#pragma once\n#include \"${header}\"\n")
-  target_include_directories(${target} PUBLIC ${root})
-endfunction()

@@ -1,14 +1,14 @@
 // The window's four events, which the window delivers to the game's handlers.
 #pragma once
 
-#include <cstdint>
+#include "numbers.h"
 
 class FormEvents {
 public:
     virtual void Form_Load() = 0;
     virtual void Form_Unload() = 0;  // never returns: it ends the program
     virtual void Command1_Click() = 0;
-    virtual void Label1_Click(std::int16_t Index) = 0;
+    virtual void Label1_Click(i16 Index) = 0;
 
 protected:
     ~FormEvents() = default;

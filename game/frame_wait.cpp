@@ -1,7 +1,7 @@
 // The frame wait: handle events, then sleep until the next event or the end of the wait.
 #include "frame_wait.h"
 
-void TWAIT(Presentation& screen, const std::int16_t& T) {
+void TWAIT(Presentation& screen, const i16& T) {
     const std::uint32_t start = screen.TickCount();
     // Unsigned differences stay right when the clock wraps during the wait.
     const auto elapsed = [&] { return screen.TickCount() - start; };

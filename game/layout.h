@@ -2,9 +2,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "assets/picture.h"
+#include "numbers.h"
 
 // A rectangle in whole pixels: its top-left corner, its width and its height.
 struct Box {
@@ -40,7 +40,7 @@ inline constexpr int reelLeft(int reel) { return 36 * reel + 3; }
 // holds any reel window; under them the row of lamps. Each mark's highlight has a column of its own.
 inline constexpr int kSheetWidth = 96, kSheetHeight = 400;
 inline constexpr int kSymbolSize = 32;
-inline constexpr std::int16_t kStripLength = 320;
+inline constexpr i16 kStripLength = 320;
 inline constexpr int kLampRow = 384;
 
 // The colours the window paints its controls in.

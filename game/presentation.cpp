@@ -3,28 +3,28 @@
 
 namespace {
 
-std::int16_t i16(int value) { return static_cast<std::int16_t>(value); }
+i16 narrow(int value) { return static_cast<i16>(value); }
 
 // The strip is a ring; sheet rows 320 to 383 repeat its first 64 rows, so one copy holds any window.
-std::int16_t stripRow(std::int16_t p) {
+i16 stripRow(i16 p) {
     const int r = p % layout::kStripLength;
-    return i16(r < 0 ? r + layout::kStripLength : r);
+    return narrow(r < 0 ? r + layout::kStripLength : r);
 }
 
 }  // namespace
 
-void Presentation::DrawReel(std::int16_t reel, std::int16_t p) {
-    DrawSprite(Surface::Picture2, i16(layout::reelLeft(reel)), 0, layout::kReelWidth, layout::kReelHeight, 0,
+void Presentation::DrawReel(i16 reel, i16 p) {
+    DrawSprite(Surface::Picture2, narrow(layout::reelLeft(reel)), 0, layout::kReelWidth, layout::kReelHeight, 0,
                stripRow(p));
 }
 
-void Presentation::DrawCell(std::int16_t reel, std::int16_t y, std::int16_t p, std::int16_t mark) {
-    DrawSprite(Surface::Picture2, i16(layout::reelLeft(reel)), y, layout::kSymbolSize, layout::kSymbolSize,
-               i16(layout::kSymbolSize * mark), i16(p + 16));
+void Presentation::DrawCell(i16 reel, i16 y, i16 p, Mark mark) {
+    DrawSprite(Surface::Picture2, narrow(layout::reelLeft(reel)), y, layout::kSymbolSize, layout::kSymbolSize,
+               narrow(layout::kSymbolSize * columnOf(mark)), narrow(p + 16));
 }
 
-void Presentation::DrawLamp(std::int16_t group, std::int16_t slot, std::int16_t lamp) {
+void Presentation::DrawLamp(i16 group, i16 slot, Lamp lamp) {
     const Box at = layout::lampBox(group, slot);
-    DrawSprite(Surface::Form1, i16(at.x), i16(at.y), i16(at.w), i16(at.h), i16(layout::kLampSize * lamp),
-               layout::kLampRow);
+    DrawSprite(Surface::Form1, narrow(at.x), narrow(at.y), narrow(at.w), narrow(at.h),
+               narrow(layout::kLampSize * columnOf(lamp)), layout::kLampRow);
 }

@@ -1,9 +1,10 @@
 // The operations through which the rules draw, change the window's controls, wait and read the clock.
 #pragma once
 
-#include <cstdint>
 
+#include "highlights.h"
 #include "layout.h"
+#include "numbers.h"
 
 // The two drawing surfaces. Form1 is the window's client area, Picture2 the drawable inside of the reel display.
 enum class Surface { Form1, Picture2 };
@@ -16,18 +17,17 @@ public:
 
     // Copies the w x h rectangle of the sprite sheet at (sx, sy) to (x, y) on the surface;
     // destination pixels outside the surface are not drawn.
-    virtual void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h,
-                            std::int16_t sx, std::int16_t sy) = 0;
+    virtual void DrawSprite(Surface surface, i16 x, i16 y, i16 w, i16 h, i16 sx, i16 sy) = 0;
 
     // The 32 x 64 window of a reel showing strip rows p to p + 63.
-    virtual void DrawReel(std::int16_t reel, std::int16_t p);
+    virtual void DrawReel(i16 reel, i16 p);
     // The single symbol on the pay line at position p, with the highlight of a mark, its top edge at row y.
-    virtual void DrawCell(std::int16_t reel, std::int16_t y, std::int16_t p, std::int16_t mark);
-    // One of the six lamps: group 0 counts found symbols, group 1 symbols in place; kind 0 off, 1 yellow, 2 red.
-    virtual void DrawLamp(std::int16_t group, std::int16_t slot, std::int16_t lamp);
+    virtual void DrawCell(i16 reel, i16 y, i16 p, Mark mark);
+    // One of the six lamps: group 0 counts found symbols, group 1 symbols in place.
+    virtual void DrawLamp(i16 group, i16 slot, Lamp lamp);
 
-    virtual void ShowCounters(std::int16_t record, std::int16_t score) = 0;
-    virtual void SetButtonColour(std::int16_t i, ButtonColour colour) = 0;
+    virtual void ShowCounters(i16 record, i16 score) = 0;
+    virtual void SetButtonColour(i16 i, ButtonColour colour) = 0;
     virtual void EnableStart(bool on) = 0;
     virtual void HideReels() = 0;
     // Unloads the window as the player's close would: runs Form_Unload, which ends the program.

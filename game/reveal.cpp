@@ -8,7 +8,7 @@ namespace {
 
 using namespace reveal;
 
-void drawRevealRow(Game& game, i16 y, const ReelArray& positions, const ReelArray& marks) {
+void drawRevealRow(Game& game, i16 y, const ReelArray& positions, const Marks& marks) {
     for (i16 i = 0; i < 3; ++i) game.screen.DrawCell(i, y, positions[i], marks[i]);
 }
 
@@ -16,13 +16,13 @@ void drawRevealRow(Game& game, i16 y, const ReelArray& positions, const ReelArra
 
 void REVEAL(Game& game, const SpinScore& score) {
     GameState& s = game.state;
-    constexpr ReelArray plain{};
+    constexpr Marks plain{};
 
     // The reel cell rises a pixel a step from where the resting reel shows it; the answer rises two from below.
     for (i16 n = kSlideSteps - 1; n >= 0; --n) {
         for (i16 i = 0; i < 3; ++i) {
-            game.screen.DrawCell(i, n, s.REELPOS[i], 0);
-            game.screen.DrawCell(i, static_cast<i16>(2 * n + 32), s.ANSWER[i], 0);
+            game.screen.DrawCell(i, n, s.REELPOS[i], Mark::None);
+            game.screen.DrawCell(i, static_cast<i16>(2 * n + 32), s.ANSWER[i], Mark::None);
         }
         TWAIT(game.screen, kSlideWait);
     }

@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-std::int16_t SAVECHECK(std::int16_t score, std::int16_t record) {
+i16 SAVECHECK(i16 score, i16 record) {
     // Remainders keep the sign of their input; the largest magnitude is 96 * 131 + 88 * 173 + 1234 = 29034,
     // so no step leaves the 16-bit range.
-    return static_cast<std::int16_t>((record % 97) * 131 + (score % 89) * 173 + 1234);
+    return static_cast<i16>((record % 97) * 131 + (score % 89) * 173 + 1234);
 }
 
 namespace {
@@ -19,7 +19,7 @@ void appendNumber(std::string& line, int value) {
 
 }  // namespace
 
-std::string formatSaveLine(std::int16_t score, std::int16_t record) {
+std::string formatSaveLine(i16 score, i16 record) {
     std::string line;
     appendNumber(line, score);
     appendNumber(line, record);

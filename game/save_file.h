@@ -2,22 +2,23 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "numbers.h"
 
 // The save's name: a file in the current directory on the desktop.
 inline constexpr const char* kSaveFileName = "Plimzo.dat";
 
 // SCORE, RECORD and the check value, as read.
-using SaveValues = std::array<std::int16_t, 3>;
+using SaveValues = std::array<i16, 3>;
 
 // The check value that guards SCORE and RECORD against casual editing.
-std::int16_t SAVECHECK(std::int16_t score, std::int16_t record);
+i16 SAVECHECK(i16 score, i16 record);
 
 // The exact line the game writes: each number as a sign character, its digits and one space; then CR LF.
-std::string formatSaveLine(std::int16_t score, std::int16_t record);
+std::string formatSaveLine(i16 score, i16 record);
 
 // Reads three values from a stream of characters; next() gives the next one as 0-255, or -1 at the end.
 // Values are separated by runs of spaces, tabs, commas, CR and LF; whatever follows the third value is never asked
@@ -37,7 +38,7 @@ std::optional<SaveValues> readSaveValues(NextChar next) {
     using save_detail::isSeparator;
     SaveValues values{};
     int c = next();
-    for (std::int16_t& value : values) {
+    for (i16& value : values) {
         while (isSeparator(c)) c = next();
         const bool negative = c == '-';
         if (negative) c = next();
@@ -50,7 +51,7 @@ std::optional<SaveValues> readSaveValues(NextChar next) {
         if (c != -1 && !isSeparator(c)) return std::nullopt;
         const int signedValue = negative ? -magnitude : magnitude;
         if (signedValue > 32767) return std::nullopt;
-        value = static_cast<std::int16_t>(signedValue);
+        value = static_cast<i16>(signedValue);
         if (&value != &values.back()) c = next();
     }
     return values;

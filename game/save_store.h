@@ -1,7 +1,8 @@
-// Where the save line is kept between runs: the seam a platform fills (a file on the desktop).
+// Where the save line is kept between runs: the seam a platform fills (a file on the desktop, localStorage on a page).
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "save_file.h"
@@ -14,4 +15,6 @@ public:
     virtual std::optional<SaveValues> load() = 0;
     // Puts the line in place of the stored one, all or nothing; false when it could not be stored.
     virtual bool store(std::string_view line) = 0;
+    // Why the last store() failed, as a sentence naming where the save is kept; empty after a success.
+    virtual const std::string& failure() const = 0;
 };

@@ -10,23 +10,23 @@ SpinScore SCORESPIN(GameState& s) {
         const i16 p = s.REELPOS[i];
         if (p == kMagnifierPosition) {
             if (s.BASESPEED[i] > 5) s.BASESPEED[i] = static_cast<i16>(s.BASESPEED[i] - 3);
-            score.REELMARK[i] = kCrossMark;
+            score.REELMARK[i] = Mark::Cross;
         } else if (p == kBombPosition) {
             s.BASESPEED[i] = std::min<i16>(static_cast<i16>(s.BASESPEED[i] + 3), kMaxBaseSpeed);
-            score.REELMARK[i] = kCrossMark;
+            score.REELMARK[i] = Mark::Cross;
         } else if (s.ANSWER[i] == p) {
             ++score.HITS;
             ++score.FOUND;
-            score.REELMARK[i] = kExactMark;
-            score.ANSMARK[i] = kExactMark;
+            score.REELMARK[i] = Mark::Exact;
+            score.ANSMARK[i] = Mark::Exact;
         }
     }
     for (std::size_t t = 0; t < 3; ++t) {
-        if (score.ANSMARK[t] != kNoMark) continue;
+        if (score.ANSMARK[t] != Mark::None) continue;
         for (std::size_t r = 0; r < 3; ++r) {
-            if (r == t || score.REELMARK[r] != kNoMark || s.ANSWER[t] != s.REELPOS[r]) continue;
-            score.REELMARK[r] = kCrossMark;
-            score.ANSMARK[t] = kCrossMark;
+            if (r == t || score.REELMARK[r] != Mark::None || s.ANSWER[t] != s.REELPOS[r]) continue;
+            score.REELMARK[r] = Mark::Cross;
+            score.ANSMARK[t] = Mark::Cross;
             ++score.FOUND;
             break;
         }

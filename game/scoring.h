@@ -1,6 +1,7 @@
 // Scoring a finished spin against the hidden answer, and the payout table of a reveal.
 #pragma once
 
+#include "highlights.h"
 #include "state.h"
 
 // Positions of the two item symbols: they change the base speed of the reel that rests on them.
@@ -10,16 +11,13 @@ inline constexpr i16 kBombPosition = 272;       // speeds the reel up by 3
 // the bomb for any number of turns can neither overflow its position nor draw outside the strip.
 inline constexpr i16 kMaxBaseSpeed = 320;
 
-// Marks of reels and answer slots: no match, matched in another column (or an item on a reel), exact.
-inline constexpr i16 kNoMark = 0;
-inline constexpr i16 kCrossMark = 1;
-inline constexpr i16 kExactMark = 2;
+using Marks = std::array<Mark, 3>;
 
 struct SpinScore {
     i16 HITS = 0;   // columns whose reel shows that column's own answer symbol
     i16 FOUND = 0;  // HITS plus the answer slots matched by another column's reel
-    ReelArray REELMARK{};
-    ReelArray ANSMARK{};
+    Marks REELMARK{};
+    Marks ANSMARK{};
     friend bool operator==(const SpinScore&, const SpinScore&) = default;
 };
 

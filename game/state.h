@@ -2,9 +2,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
-using i16 = std::int16_t;
+#include "numbers.h"
 using ReelArray = std::array<i16, 3>;
 
 // The stop/hold state of a reel: FREE and HOLD between turns; SPIN, HELD and STOP while a turn runs.

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr i16 kLampOff = 0, kLampFound = 1, kLampHit = 2;
 constexpr i16 kFoundGroup = 0, kHitsGroup = 1;
 
 }  // namespace
@@ -16,8 +15,8 @@ void Game::Command1_Click() {
     GameState& s = state;
     screen.EnableStart(false);
     for (i16 b = 0; b < 3; ++b) {
-        screen.DrawLamp(kFoundGroup, b, kLampOff);
-        screen.DrawLamp(kHitsGroup, b, kLampOff);
+        screen.DrawLamp(kFoundGroup, b, Lamp::Off);
+        screen.DrawLamp(kHitsGroup, b, Lamp::Off);
     }
     // Only a save file can hold -32768; there is no coin left to take then, and the game ends after the turn.
     if (s.SCORE > INT16_MIN) --s.SCORE;
@@ -35,8 +34,8 @@ void Game::Command1_Click() {
     if (CALLTURN || s.SCORE == 0) {
         REVEAL(*this, score);
     } else {
-        for (i16 d = 0; d < score.FOUND; ++d) screen.DrawLamp(kFoundGroup, d, kLampFound);
-        for (i16 e = 0; e < score.HITS; ++e) screen.DrawLamp(kHitsGroup, e, kLampHit);
+        for (i16 d = 0; d < score.FOUND; ++d) screen.DrawLamp(kFoundGroup, d, Lamp::Found);
+        for (i16 e = 0; e < score.HITS; ++e) screen.DrawLamp(kHitsGroup, e, Lamp::Hit);
         ENDSPIN(*this);
     }
 

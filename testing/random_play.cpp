@@ -5,11 +5,10 @@
 #include <memory>
 #include <optional>
 
-#include "file_bytes.h"
 #include "game/game.h"
 #include "game/save_file.h"
 #include "game/scoring.h"
-#include "platform/save_file_store.h"
+#include "memory_save_store.h"
 #include "ui/headless/headless_presentation.h"
 
 namespace {
@@ -25,14 +24,13 @@ private:
 };
 
 struct Session {
-    Session(std::mt19937_64& engine) : random(engine) {
+    Session(std::mt19937_64& engine, SaveStore& saves) : random(engine), game(screen, random, saves) {
         screen.attach(game);
         game.Form_Load();
     }
     HeadlessPresentation screen;
     SeededRandom random;
-    SaveFileStore saves;
-    Game game{screen, random, saves};
+    Game game;
 };
 
 class Soak {
@@ -40,10 +38,9 @@ public:
     Soak(long turns, std::uint64_t seed) : turns_(turns), engine_(seed) {}
 
     SoakReport run() {
-        std::remove(kSaveFileName);
-        auto session = std::make_unique<Session>(engine_);
+        auto session = std::make_unique<Session>(engine_, saves_);
         for (report_.turns = 0; report_.turns < turns_ && report_.failures.size() < 10; ++report_.turns)
-            if (!playTurn(*session)) session = std::make_unique<Session>(engine_);
+            if (!playTurn(*session)) session = std::make_unique<Session>(engine_, saves_);
         return report_;
     }
 
@@ -180,12 +177,13 @@ private:
                                           [](const PresentationCall& c) { return c.kind == PresentationCall::Kind::HideReels; });
         (gameOver ? report_.gamesEnded : report_.closes) += 1;
         if (gameOver) expect(s.SCORE == kFreshStake, "the game ended without a fresh stake");
-        expect(fileBytes(kSaveFileName) == formatSaveLine(s.SCORE, s.RECORD), "the save differs from the values at the end");
+        expect(saves_.line == formatSaveLine(s.SCORE, s.RECORD), "the save differs from the values at the end");
         return false;
     }
 
     long turns_;
     std::mt19937_64 engine_;
+    MemorySaveStore saves_;
     SoakReport report_;
 };
 

@@ -11,5 +11,5 @@ struct SoakReport {
     std::vector<std::string> failures;  // the first few broken promises, with the turn they broke in
 };
 
-// Plays the given number of turns in the current directory (it writes "Plimzo.dat" there).
+// Plays the given number of turns, one game after another, keeping the save in memory between them.
 SoakReport playRandomly(long turns, std::uint64_t seed);

@@ -3,16 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <deque>
 #include <optional>
-#include <random>
-#include <string>
 
 #include "game/game.h"
-#include "platform/save_file_store.h"
+#include "testing/memory_save_store.h"
 #include "ui/headless/headless_presentation.h"
 
 // Hands out the values it was given, in order; once they run out, the last one again.
@@ -54,10 +49,12 @@ inline std::optional<std::pair<int, int>> sheetSource(Colour c) {
     return std::pair{static_cast<int>(c.r), (c.b - 1) * 256 + c.g};
 }
 
-// A game on the headless presentation, with the window's handlers attached.
-struct PlayedGame {
-    explicit PlayedGame(std::deque<double> draws = {}) : random(std::move(draws)) { screen.attach(game); }
-    PlayedGame(const Picture& background, const Picture& sheet, std::deque<double> draws = {})
+// A game on the headless presentation, with the window's handlers attached; its save in memory, unless a test of
+// the save file asks for the file.
+template <typename Store>
+struct PlayedGameWith {
+    explicit PlayedGameWith(std::deque<double> draws = {}) : random(std::move(draws)) { screen.attach(game); }
+    PlayedGameWith(const Picture& background, const Picture& sheet, std::deque<double> draws = {})
         : screen(background, sheet), random(std::move(draws)) {
         screen.attach(game);
     }
@@ -75,28 +72,9 @@ struct PlayedGame {
 
     HeadlessPresentation screen;
     ScriptedRandom random;
-    SaveFileStore saves;
+    Store saves;
     Game game{screen, random, saves};
     GameState& s = game.state;
 };
 
-// The game keeps "Plimzo.dat" in the current directory: every such test runs in a fresh one of its own,
-// so that tests running side by side never see each other's saves.
-class WithoutSaveFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // A fresh name, made by the one who creates it: create_directory is false for a name that is taken.
-        std::random_device entropy;
-        do scratch_ = std::filesystem::temp_directory_path() / ("plimzo-test-" + std::to_string(entropy()));
-        while (!std::filesystem::create_directory(scratch_));
-        home_ = std::filesystem::current_path();
-        std::filesystem::current_path(scratch_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(home_);
-        std::filesystem::remove_all(scratch_);
-    }
-
-private:
-    std::filesystem::path scratch_, home_;
-};
+using PlayedGame = PlayedGameWith<MemorySaveStore>;

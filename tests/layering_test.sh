@@ -1,15 +1,44 @@
 #!/bin/bash
-# The rules see no platform: fails when a file in game/ includes anything of ui/, platform/ or app/, SDL, X11 or
-# Emscripten. (The build also gives game/ no include path to them; SDL and X11 headers sit in /usr/include, though.)
+# The layers the folders draw: shared code includes no platform's header, and the rules include nothing of a platform
+# at all. (The build gives each library only the include paths of what it links, but system headers sit in
+# /usr/include, where every file could reach them.)
 set -u
-game=$1/game
-pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](\.\./)*(ui/|platform/|app/|SDL|X11/|emscripten)'
-offending=$(grep -rnE "$pattern" "$game")
-if [[ -n $offending ]]; then
-    echo "FAIL - the rules include a platform's header:"
+root=$1
+include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](\.\./)*'
+# A platform's headers: POSIX, Windows, X11, fontconfig, FreeType, Emscripten.
+platform='(unistd\.h|fcntl\.h|sys/|pthread\.h|signal\.h|dirent\.h|windows\.h|winbase\.h|shlobj\.h|X11/|fontconfig/|ft2build\.h|freetype/|emscripten)'
+
+# Each shared place; "files" means only the files directly in the folder, "tree" the folder and all below it. A
+# platform's own folders (ui/linux, ui/web, platform/posix, platform/web, app/linux, app/web, and their like for a
+# new platform) are not shared, and neither is the faces' baking at build time (ui/text/baking, FreeType).
+checks=(
+  "game;tree;(ui/|platform/|app/|SDL|$platform);the rules include a platform's or another layer's header"
+  "assets;tree;$platform;the pictures include a platform's header"
+  "ui/sdl;tree;$platform;the SDL window, shared by every platform, includes a platform's header"
+  "ui/text;files;$platform;the text path includes a platform's header"
+  "ui/headless;tree;$platform;the headless window includes a platform's header"
+  "ui;files;$platform;a seam every platform fills includes a platform's header"
+  "platform;files;$platform;a promise every platform keeps includes a platform's header"
+  "app;files;$platform;what every front end shares includes a platform's header"
+  "testing;tree;$platform;what the tests share includes a platform's header"
+)
+
+passed=0 failed=0
+for check in "${checks[@]}"; do
+  IFS=';' read -r folder depth pattern meaning <<<"$check"
+  if [[ $depth == files ]]; then
+    offending=$(find "$root/$folder" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) -exec grep -nHE "$include$pattern" {} +)
+  else
+    offending=$(grep -rnE "$include$pattern" "$root/$folder")
+  fi
+  if [[ -n $offending ]]; then
+    echo "FAIL - $meaning:"
     echo "$offending"
-    echo "0 passed, 1 failed"
-    exit 1
-fi
-echo "ok   - nothing in game/ includes ui/, platform/, app/, SDL, X11 or Emscripten"
-echo "1 passed, 0 failed"
+    failed=$((failed + 1))
+  else
+    echo "ok   - $folder ($depth): no platform header"
+    passed=$((passed + 1))
+  fi
+done
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]

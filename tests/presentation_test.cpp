@@ -82,17 +82,17 @@ TEST_F(Drawing, ACopyDrawsOnlyTheDestinationPixelsInsideTheSurface) {
 }
 
 TEST_F(Drawing, ACellTakesItsMarkColumnAndIsClippedAtTheBottom) {
-    screen.DrawCell(2, 32, 48, 2);  // symbol row 2 (sheet rows 64..95) in the red column
+    screen.DrawCell(2, 32, 48, Mark::Exact);  // symbol row 2 (sheet rows 64..95) in the red column
     EXPECT_EQ(sheetSource(screen.picture2.at(75, 32)), (std::pair{64, 64}));
     EXPECT_EQ(sheetSource(screen.picture2.at(106, 62)), (std::pair{95, 94}));  // its last row is not drawn
     EXPECT_FALSE(sheetSource(screen.picture2.at(75, 31)));
 
     const Picture before = screen.picture2;
-    screen.DrawCell(0, 64, 16, 0);
+    screen.DrawCell(0, 64, 16, Mark::None);
     EXPECT_EQ(screen.picture2, before) << "a cell below the window changes nothing";
 
-    screen.DrawCell(0, 0, -16, 1);  // -16 and 304 show the same picture, from sheet rows 0 and 320
-    screen.DrawCell(1, 0, 304, 1);
+    screen.DrawCell(0, 0, -16, Mark::Cross);  // -16 and 304 show the same picture, from sheet rows 0 and 320
+    screen.DrawCell(1, 0, 304, Mark::Cross);
     EXPECT_EQ(sheetSource(screen.picture2.at(3, 0)), (std::pair{32, 0}));
     EXPECT_EQ(sheetSource(screen.picture2.at(39, 0)), (std::pair{32, 320}));
 }
@@ -103,7 +103,7 @@ TEST_F(Drawing, LampsCoverTheirSocketsOnForm1) {
         int left;
     };
     for (const LampCase c : {LampCase{0, 0, 0, 16}, {0, 1, 1, 34}, {0, 2, 2, 52}, {1, 0, 1, 80}, {1, 2, 2, 116}}) {
-        screen.DrawLamp(c.group, c.slot, c.kind);
+        screen.DrawLamp(c.group, c.slot, static_cast<Lamp>(c.kind));
         EXPECT_EQ(sheetSource(screen.form1.at(c.left, 140)), (std::pair{16 * c.kind, 384}));
         EXPECT_EQ(sheetSource(screen.form1.at(c.left + 15, 155)), (std::pair{16 * c.kind + 15, 399}));
         EXPECT_FALSE(sheetSource(screen.form1.at(c.left + 16, 140)));

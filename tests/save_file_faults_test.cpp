@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "fixtures.h"
+#include "platform/posix/save_file_store.h"
+#include "scratch_folder.h"
 #include "game/save_file.h"
 #include "testing/file_bytes.h"
 
@@ -354,13 +356,12 @@ TEST_P(SaveFileFaults, TheCloseStoresWhatThePlainWriteWouldAndNeverLosesMore) {
     const std::string told = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(stored, c.save != Save::Kept);
+    EXPECT_EQ(told, "") << "the store says why only through failure(); the program tells the player";
     if (c.save != Save::Kept) {
         EXPECT_EQ(saves.failure(), "");
-        EXPECT_EQ(told, "");
     } else {
         EXPECT_NE(saves.failure().find("\"Plimzo.dat\""), std::string::npos) << saves.failure();
         EXPECT_NE(saves.failure().find(c.reason), std::string::npos) << saves.failure();
-        EXPECT_EQ(told, "plimzo: " + saves.failure() + "\n");
     }
     EXPECT_EQ(folderContents(c.savedIn), before) << "nothing left behind, removed, replaced or followed";
     if (c.savedIn) {

@@ -10,6 +10,8 @@
 
 #include "testing/file_bytes.h"
 #include "fixtures.h"
+#include "platform/posix/save_file_store.h"
+#include "scratch_folder.h"
 #include "game/save_file.h"
 
 namespace {
@@ -128,7 +130,7 @@ TEST_F(WithoutSaveFile, FormLoadRestoresOrFallsBack) {
     for (const LoadCase& c : cases) {
         std::remove("Plimzo.dat");
         if (c.file) writeBytes("Plimzo.dat", *c.file);
-        PlayedGame played;
+        PlayedGameWith<SaveFileStore> played;
         played.game.Form_Load();
         EXPECT_EQ(played.s.SCORE, c.score) << c.name;
         EXPECT_EQ(played.s.RECORD, c.record) << c.name;
@@ -140,7 +142,7 @@ TEST_F(WithoutSaveFile, FormLoadRestoresOrFallsBack) {
 
 TEST_F(WithoutSaveFile, HostileFilesInThePlaceOfTheSaveFallBackWithoutHanging) {
     const auto loadsFreshStake = [](const char* what) {
-        PlayedGame played;
+        PlayedGameWith<SaveFileStore> played;
         played.game.Form_Load();
         EXPECT_EQ(played.s.SCORE, 20) << what;
         EXPECT_EQ(played.s.RECORD, 0) << what;
@@ -162,14 +164,14 @@ TEST_F(WithoutSaveFile, HostileFilesInThePlaceOfTheSaveFallBackWithoutHanging) {
 }
 
 TEST_F(WithoutSaveFile, FormUnloadWritesTheExactLineAndEndsTheProgram) {
-    PlayedGame played;
+    PlayedGameWith<SaveFileStore> played;
     played.s.SCORE = -1234;
     played.s.RECORD = 32767;
     EXPECT_TRUE(played.endsProgram([&] { played.game.Form_Unload(); }));
     EXPECT_EQ(fileBytes("Plimzo.dat"), formatSaveLine(-1234, 32767));
     EXPECT_EQ(namesIn("."), std::set<std::string>{"Plimzo.dat"}) << "no temporary file is left";
 
-    PlayedGame next;
+    PlayedGameWith<SaveFileStore> next;
     next.game.Form_Load();
     EXPECT_EQ(next.s.SCORE, -1234);
     EXPECT_EQ(next.s.RECORD, 32767);
@@ -190,7 +192,7 @@ TEST_F(WithoutSaveFile, StartUpClearsOnlyWhatAKilledSaveLeftBehind) {
     writeBytes("Plimzo.dat.tmp-a1B2.3", "a character outside the pattern");
     const std::set<std::string> lookAlikes = namesIn(".");
 
-    PlayedGame played;
+    PlayedGameWith<SaveFileStore> played;
     played.game.Form_Load();
     EXPECT_EQ(played.s.SCORE, 44);
     std::set<std::string> kept = lookAlikes;

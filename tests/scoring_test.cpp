@@ -8,29 +8,31 @@
 namespace {
 
 constexpr i16 A = 16, B = 48, C = 80, M = kMagnifierPosition, X = kBombPosition;
+// Marks, short enough to read as a board: none, cross, exact.
+constexpr Mark o = Mark::None, x = Mark::Cross, E = Mark::Exact;
 
 struct ScoreCase {
     const char* name;
     ReelArray answers, reels;
     i16 hits, found;
-    ReelArray reelMarks, answerMarks;
+    Marks reelMarks, answerMarks;
     i16 payout;
 };
 
 TEST(Scoring, WorkedBoards) {
     const ScoreCase cases[] = {
-        {"one exact, two crosses", {A, B, B}, {B, B, A}, 1, 3, {1, 2, 1}, {1, 2, 1}, 31},
-        {"a reel serves one slot only", {A, A, B}, {B, C, A}, 0, 2, {1, 0, 1}, {1, 0, 1}, 10},
-        {"the lower reel is taken", {A, B, C}, {B, A, A}, 0, 2, {1, 1, 0}, {1, 1, 0}, 10},
-        {"two exact and nothing else", {A, A, A}, {A, B, A}, 2, 2, {2, 0, 2}, {2, 0, 2}, 15},
-        {"a magnifier among matches", {A, B, C}, {M, A, B}, 0, 2, {1, 1, 1}, {1, 1, 0}, 10},
-        {"all exact", {A, B, C}, {A, B, C}, 3, 3, {2, 2, 2}, {2, 2, 2}, 45},
-        {"all on items", {A, B, C}, {M, X, M}, 0, 0, {1, 1, 1}, {0, 0, 0}, 0},
-        {"one answer symbol on every reel", {A, B, C}, {A, A, A}, 1, 1, {2, 0, 0}, {2, 0, 0}, 3},
-        {"row 0 and row 10 look alike but differ", {-16, B, C}, {304, 16, 16}, 0, 0, {0, 0, 0}, {0, 0, 0}, 0},
-        {"-16 matches a reel still standing there", {-16, B, C}, {-16, 16, 16}, 1, 1, {2, 0, 0}, {2, 0, 0}, 3},
-        {"one cross", {A, B, C}, {C, 144, 304}, 0, 1, {1, 0, 0}, {0, 0, 1}, 2},
-        {"found all, none in place", {A, B, C}, {B, C, A}, 0, 3, {1, 1, 1}, {1, 1, 1}, 30},
+        {"one exact, two crosses", {A, B, B}, {B, B, A}, 1, 3, {x, E, x}, {x, E, x}, 31},
+        {"a reel serves one slot only", {A, A, B}, {B, C, A}, 0, 2, {x, o, x}, {x, o, x}, 10},
+        {"the lower reel is taken", {A, B, C}, {B, A, A}, 0, 2, {x, x, o}, {x, x, o}, 10},
+        {"two exact and nothing else", {A, A, A}, {A, B, A}, 2, 2, {E, o, E}, {E, o, E}, 15},
+        {"a magnifier among matches", {A, B, C}, {M, A, B}, 0, 2, {x, x, x}, {x, x, o}, 10},
+        {"all exact", {A, B, C}, {A, B, C}, 3, 3, {E, E, E}, {E, E, E}, 45},
+        {"all on items", {A, B, C}, {M, X, M}, 0, 0, {x, x, x}, {o, o, o}, 0},
+        {"one answer symbol on every reel", {A, B, C}, {A, A, A}, 1, 1, {E, o, o}, {E, o, o}, 3},
+        {"row 0 and row 10 look alike but differ", {-16, B, C}, {304, 16, 16}, 0, 0, {o, o, o}, {o, o, o}, 0},
+        {"-16 matches a reel still standing there", {-16, B, C}, {-16, 16, 16}, 1, 1, {E, o, o}, {E, o, o}, 3},
+        {"one cross", {A, B, C}, {C, 144, 304}, 0, 1, {x, o, o}, {o, o, x}, 2},
+        {"found all, none in place", {A, B, C}, {B, C, A}, 0, 3, {x, x, x}, {x, x, x}, 30},
     };
     for (const ScoreCase& c : cases) {
         GameState s;
@@ -85,15 +87,15 @@ TEST(Scoring, CountsAgreeWithTheirDefinitionOnRandomBoards) {
         ASSERT_EQ(score.FOUND, found);
         ASSERT_EQ(score.HITS, hits);
 
-        const auto count = [](const ReelArray& marks, i16 mark) { return std::count(marks.begin(), marks.end(), mark); };
+        const auto count = [](const Marks& marks, Mark mark) { return std::count(marks.begin(), marks.end(), mark); };
         int items = 0;
         for (i16 r : s.REELPOS) items += r == M || r == X;
-        ASSERT_EQ(count(score.REELMARK, 2), hits);
-        ASSERT_EQ(count(score.ANSMARK, 2), hits);
-        ASSERT_EQ(count(score.ANSMARK, 1), found - hits);
-        ASSERT_EQ(count(score.REELMARK, 1), found - hits + items);
+        ASSERT_EQ(count(score.REELMARK, Mark::Exact), hits);
+        ASSERT_EQ(count(score.ANSMARK, Mark::Exact), hits);
+        ASSERT_EQ(count(score.ANSMARK, Mark::Cross), found - hits);
+        ASSERT_EQ(count(score.REELMARK, Mark::Cross), found - hits + items);
         for (std::size_t i = 0; i < 3; ++i)
-            ASSERT_EQ(score.REELMARK[i] == 2, score.ANSMARK[i] == 2) << "exact marks stand in the same columns";
+            ASSERT_EQ(score.REELMARK[i] == Mark::Exact, score.ANSMARK[i] == Mark::Exact) << "exact marks stand in the same columns";
         ASSERT_FALSE(hits == 2 && found == 3);
         ASSERT_EQ(s.REELPOS, before.REELPOS);
         ASSERT_EQ(s.ANSWER, before.ANSWER);

@@ -4,9 +4,7 @@
 
 namespace {
 
-class Soak : public WithoutSaveFile {};
-
-TEST_F(Soak, RandomPlayKeepsEveryPromise) {
+TEST(Soak, RandomPlayKeepsEveryPromise) {
     const SoakReport report = playRandomly(4000, 20261213);
     for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
     EXPECT_EQ(report.turns, 4000);

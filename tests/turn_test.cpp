@@ -1,5 +1,4 @@
 // Whole turns played frame by frame on the headless window: lamps, calls, reveals, running out, closing.
-#include "testing/file_bytes.h"
 #include "fixtures.h"
 #include "game/save_file.h"
 #include "game/reveal.h"
@@ -20,12 +19,11 @@ constexpr std::uint32_t kCountUpStarts = kSlideLasts + 2 * reveal::kBlinkWait * 
 constexpr std::size_t kCellsPerStep = 6, kCellsPerBlink = 12;
 constexpr std::size_t kRevealCells = reveal::kSlideSteps * kCellsPerStep + reveal::kBlinks * kCellsPerBlink;
 
-class Turn : public WithoutSaveFile {
+class Turn : public ::testing::Test {
 protected:
     void load(std::deque<double> puzzle, std::optional<std::pair<i16, i16>> saved = std::nullopt) {
-        std::remove(kSaveFileName);
-        if (saved) SaveFileStore().store(formatSaveLine(saved->first, saved->second));
         played = std::make_unique<PlayedGame>(background, sheet, std::move(puzzle));
+        if (saved) played->saves.line = formatSaveLine(saved->first, saved->second);
         played->game.Form_Load();
         played->screen.calls.clear();
     }
@@ -43,7 +41,7 @@ protected:
         return found;
     }
 
-    std::string saved() const { return fileBytes(kSaveFileName); }
+    std::string saved() const { return played->saves.line.value_or(""); }
 
     Picture background{layout::kFormWidth, layout::kFormHeight, {1, 2, 0}};
     Picture sheet = coordinateSheet();

@@ -2,9 +2,9 @@
 # Each list holds the one before it: playing, then building the .deb, then running every test; the Windows build
 # adds its cross tools to playing's, and the tests add those and Wine to run them.
 
-# tools/play: the compiler and build tools, SDL2, FreeType and fontconfig for the counters' font, Xlib, libpng
-# for the launcher's icons (drawn in every full build), and the IPA Gothic font itself.
-play="g++ cmake ninja-build pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev libx11-dev
+# tools/play: the compiler and build tools, SDL2, Xlib, libpng for the launcher's icons (drawn in every full build),
+# and FreeType with the IPA Gothic font, from which the build bakes the window's text.
+play="g++ cmake ninja-build pkg-config libsdl2-dev libfreetype-dev libx11-dev
 libpng-dev fonts-ipafont-gothic"
 
 # tools/package: git for the last commit's time, dpkg-buildflags and dpkg-shlibdeps, and file, which CPack uses to

@@ -1,5 +1,5 @@
 // The help text on Windows.
-#include "usage.h"
+#include "app/usage.h"
 
 const std::string_view kUsage =
     "Usage: Plimzo [--from-launcher]\n"

@@ -1,8 +1,6 @@
 // The desktop's save: start-up's clearing and reading, shut-down's refusal or write, and the word on a failure.
 #include "save_file_store.h"
 
-#include <cstdio>
-
 #include "save_temporaries.h"
 
 std::optional<SaveValues> SaveFileStore::load() {
@@ -15,7 +13,5 @@ std::optional<SaveValues> SaveFileStore::load() {
 bool SaveFileStore::store(std::string_view line) {
     failure_ = unreadable_ ? cannotStore(path_, "it could not be read at start-up, so it is left as it was")
                            : writeSaveFile(path_.c_str(), line, write_).failure;
-    if (failure_.empty()) return true;
-    std::fprintf(stderr, "plimzo: %s\n", failure_.c_str());
-    return false;
+    return failure_.empty();
 }

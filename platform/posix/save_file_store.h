@@ -17,11 +17,9 @@ public:
     // Clears what killed saves left behind first, so that it never lingers beside the real save.
     std::optional<SaveValues> load() override;
     // A save that was there but could not be read at start-up is not replaced: the plain write would have failed
-    // on it too, and the player's coins may still be in it. A failure is also told on stderr, naming the file.
+    // on it too, and the player's coins may still be in it.
     bool store(std::string_view line) override;
-
-    // Why the last store() failed, as a sentence naming the file; empty after a success.
-    const std::string& failure() const { return failure_; }
+    const std::string& failure() const override { return failure_; }
 
 private:
     std::string path_;

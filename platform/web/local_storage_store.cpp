@@ -51,5 +51,7 @@ std::optional<SaveValues> LocalStorageStore::load() {
 }
 
 bool LocalStorageStore::store(std::string_view line) {
-    return writeStoredItem(kSaveFileName, std::string(line).c_str()) != 0;
+    const bool stored = writeStoredItem(kSaveFileName, std::string(line).c_str()) != 0;
+    failure_ = stored ? "" : "the browser did not let the page keep its save in the site's storage";
+    return stored;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/save_store.h"
@@ -13,4 +14,8 @@ public:
     std::optional<SaveValues> load() override;
     // False when the browser refuses the line (storage blocked or full); the one stored before it stays.
     bool store(std::string_view line) override;
+    const std::string& failure() const override { return failure_; }
+
+private:
+    std::string failure_;
 };

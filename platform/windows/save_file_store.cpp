@@ -2,7 +2,6 @@
 // a failure.
 #include "save_file_store.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "platform/temporary_names.h"
@@ -144,7 +143,5 @@ bool SaveFileStore::store(std::string_view line) {
             if (!failure_.empty()) DeleteFileW(temporary.c_str());
         }
     }
-    if (failure_.empty()) return true;
-    std::fprintf(stderr, "Plimzo: %s\n", failure_.c_str());
-    return false;
+    return failure_.empty();
 }

@@ -25,11 +25,10 @@ public:
     // The line goes to a fresh temporary beside the save, is flushed to the disk (FlushFileBuffers) and moved over
     // the save in one step (MoveFileExW, replacing, written through), so a crash leaves the old or the new save
     // whole. A save that was there but could not be read at start-up, and a read-only one, are left as they are.
-    // A failure is also told on stderr, naming the file.
     bool store(std::string_view line) override;
 
     // Why the last store() failed, as a sentence naming the file; empty after a success.
-    const std::string& failure() const { return failure_; }
+    const std::string& failure() const override { return failure_; }
 
 private:
     std::filesystem::path path_;

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/launcher_home.h"
+#include "app/linux/launcher_home.h"
 #include "captured_stream.h"
 
 namespace fs = std::filesystem;

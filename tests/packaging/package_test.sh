@@ -55,9 +55,10 @@ check "hardening-check passes (PIE, stack protector, FORTIFY, RELRO, BIND_NOW)" 
 id=io.plimzo.Plimzo
 version=$(dpkg-deb -f "$deb" Version)
 depends=$(dpkg-deb -f "$deb" Depends)
-# The libraries come from dpkg-shlibdeps; the font and fontconfig are found at run time, so they are named by hand.
-for needed in libsdl2-2.0-0 fontconfig fonts-ipafont-gothic; do
-    check "the package depends on $needed" grep -qw -- "$needed" <<<"$depends"
+# The libraries come from dpkg-shlibdeps; the text's glyphs are baked into the program, so no font is needed.
+check "the package depends on libsdl2-2.0-0" grep -qw -- libsdl2-2.0-0 <<<"$depends"
+for unneeded in fontconfig fonts-ipafont-gothic libfreetype6; do
+    check "the package does not depend on $unneeded" bash -c "! grep -qw -- '$unneeded' <<<'$depends'"
 done
 check "the program is in /usr/games" test -x "$program"
 check "nothing is in /usr/bin" test ! -e "$root/usr/bin"

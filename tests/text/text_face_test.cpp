@@ -9,7 +9,7 @@
 #include "game/layout.h"
 #include "reference_fixtures.h"
 #include "ui/text/baked_faces.h"
-#include "ui/text/font_file.h"
+#include "ui/text/baking/font_file.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ TextMask asShown(const ReferenceRendering& reference, const TextMask& ink) {
     return etch;
 }
 
-// Where the two faces come from: read from the installed font files, or baked into a program at build time as the
-// browser page has them.
+// Where the two faces come from: read from the installed font files, or baked into the program at build time as
+// every build has them.
 struct FaceSource {
     std::string name;
     std::optional<TextFace> (*load)(const FaceWanted&);
@@ -80,7 +80,7 @@ TEST_P(ReferencePixels, CaptionMatchesInEveryLookOfTheButton) { expectAll("capti
 
 INSTANTIATE_TEST_SUITE_P(Faces, ReferencePixels,
                          testing::Values(FaceSource{"ReadFromInstalledFiles", readInstalled},
-                                         FaceSource{"BakedIntoThePage", bakedFace}),
+                                         FaceSource{"BakedIntoTheProgram", bakedFace}),
                          [](const testing::TestParamInfo<FaceSource>& tested) { return tested.param.name; });
 
 TEST(BakedFaces, HoldExactlyWhatTheFontFilesGive) {

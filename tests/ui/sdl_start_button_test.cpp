@@ -91,7 +91,6 @@ private:
 
 TEST(StartButton, APressFromBeforeOrDuringATurnNeverClicksAfterIt) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::setenv("PLIMZO_SCALE", "1", 1);
     const Script scripts[] = {
         {"the mouse pressed while the turn runs, released after it", {kEnter}, {kMouseDown}, {kMouseUp}},
         {"space pressed while the turn runs, released after it", {kEnter}, {kSpaceDown}, {kSpaceUp}},
@@ -99,7 +98,7 @@ TEST(StartButton, APressFromBeforeOrDuringATurnNeverClicksAfterIt) {
         {"space held while Enter starts the turn", {kSpaceDown, kEnter}, {}, {kSpaceUp}},
     };
     for (const Script& script : scripts) {
-        SdlWindow window;
+        SdlWindow window(1);
         OneTurn turn(window, script);
         EXPECT_THROW(window.run(turn), Finished) << script.what;
         EXPECT_EQ(turn.starts, 1) << script.what;
@@ -110,13 +109,12 @@ TEST(StartButton, APressFromBeforeOrDuringATurnNeverClicksAfterIt) {
 // The control: an ordinary click and an ordinary space press still start a turn.
 TEST(StartButton, APressThatBeginsWhileEnabledClicks) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::setenv("PLIMZO_SCALE", "1", 1);
     const Script scripts[] = {
         {"a mouse click", {kMouseDown, kMouseUp}, {}, {}},
         {"a space press", {kSpaceDown, kSpaceUp}, {}, {}},
     };
     for (const Script& script : scripts) {
-        SdlWindow window;
+        SdlWindow window(1);
         OneTurn turn(window, script);
         EXPECT_THROW(window.run(turn), Finished) << script.what;
         EXPECT_EQ(turn.starts, 1) << script.what;

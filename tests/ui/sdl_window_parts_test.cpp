@@ -1,13 +1,11 @@
-// The window's parts that need no display: the scale factor, mouse mapping, enlarging, hit tests, fonts and
-// composing a frame.
+// The window's parts that need no display: the scale factor, mouse mapping, enlarging, hit tests and composing
+// a frame.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 
 #include "assets/pictures.h"
-#include "ui/sdl/font_files.h"
 #include "ui/sdl/painter.h"
 #include "ui/sdl/scale.h"
 #include "ui/text/window_faces.h"
@@ -96,21 +94,6 @@ TEST(Controls, ClicksLandOnTheStartAndStopButtonsUpToTheirEdges) {
     for (const auto& c : cases) EXPECT_EQ(clickTargetAt(c.x, c.y), c.target) << c.x << "," << c.y;
 }
 
-TEST(Fonts, TheWindowsNamesResolveToTheIpaGothicCuts) {
-    const auto fixed = findFontFile("IPAGothic"), proportional = findFontFile("IPAPGothic");
-    ASSERT_TRUE(fixed && proportional);
-    namespace fs = std::filesystem;
-    const auto canonical = [](const std::optional<std::string>& file) { return fs::canonical(file.value()); };
-    if (fs::path(canonical(fixed)).filename() != "ipag.ttf") GTEST_SKIP() << "fonts-ipafont-gothic is not installed";
-
-    EXPECT_EQ(canonical(findFontFile(kCounterFace.family)), canonical(fixed));
-    EXPECT_EQ(canonical(findFontFile(kCaptionFace.family)), canonical(proportional));
-    EXPECT_NE(canonical(fixed), canonical(proportional));
-    // The rule looks at the first family only: a request for another installed family (Debian's fontconfig always
-    // brings DejaVu) is not captured.
-    EXPECT_NE(canonical(findFontFile("DejaVu Sans")), canonical(fixed));
-}
-
 class Composition : public ::testing::Test {
 protected:
     FormPainter painter;
@@ -138,7 +121,6 @@ TEST_F(Composition, HiddenReelsLetTheBackgroundShowThrough) {
 }
 
 TEST_F(Composition, CountersAreRightAlignedAndTheWidestFits) {
-    if (!painter.hasCounterFont()) GTEST_SKIP() << "no font for the counters";
     const Picture& background = backgroundPicture();
     const auto ink = [&](const Box& box) {
         int n = 0;
@@ -158,7 +140,6 @@ TEST_F(Composition, CountersAreRightAlignedAndTheWidestFits) {
 }
 
 TEST_F(Composition, TheStartButtonCaptionIsBlackOnlyWhileEnabled) {
-    if (!painter.hasCounterFont()) GTEST_SKIP() << "no fonts";
     const Box face{layout::kStartButton.x + 2, layout::kStartButton.y + 2, layout::kStartButton.w - 4, layout::kStartButton.h - 4};
     for (bool enabled : {true, false}) {
         state.startEnabled = enabled;

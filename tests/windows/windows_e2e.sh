@@ -5,19 +5,13 @@
 # Usage: windows_e2e.sh PATH_TO_LINUX_PLIMZO HELPERS_DIR PLIMZO_EXE KILL_WHILE_STORING_EXE
 # HELPERS_DIR is the Linux build's tests/e2e folder (see tests/e2e/library.sh); Wine runs in a world of the
 # script's own (tests/windows/wine_world.sh): its prefix, home and scratch in the script's scratch folder.
-exe=$(realpath "$3")
 killer=$(realpath "$4")
-windows_tests=$(dirname "$(realpath "$0")")
-source "$windows_tests/../e2e/library.sh"
-source "$windows_tests/wine_world.sh"
-begin_script "$1" "$2"
+source "$(dirname "$(realpath "$0")")/wine_script.sh"
+begin_wine_script "$1" "$2" "$3"
 linux_plimzo=$plimzo
-[[ -x $wine ]] || { echo "skipped: wine64 is not installed"; exit 77; }
 
 # The Windows program under Wine, started as start_game starts a program: the process is Wine's, its pid the
 # program's, its exit status the program's.
-enter_wine_world "$WORK/wine"
-at_exit leave_wine_world
 plimzo=$WORK/Plimzo-under-wine
 printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$wine" "$exe" >"$plimzo"
 chmod +x "$plimzo"

@@ -28,13 +28,13 @@ void HeadlessPresentation::DrawReel(std::int16_t reel, std::int16_t p) {
     Presentation::DrawReel(reel, p);
 }
 
-void HeadlessPresentation::DrawCell(std::int16_t reel, std::int16_t y, std::int16_t p, std::int16_t mark) {
-    record(PresentationCall::Kind::DrawCell, {reel, y, p, mark});
+void HeadlessPresentation::DrawCell(i16 reel, i16 y, i16 p, Mark mark) {
+    record(PresentationCall::Kind::DrawCell, {reel, y, p, columnOf(mark)});
     Presentation::DrawCell(reel, y, p, mark);
 }
 
-void HeadlessPresentation::DrawLamp(std::int16_t group, std::int16_t slot, std::int16_t lamp) {
-    record(PresentationCall::Kind::DrawLamp, {group, slot, lamp});
+void HeadlessPresentation::DrawLamp(i16 group, i16 slot, Lamp lamp) {
+    record(PresentationCall::Kind::DrawLamp, {group, slot, columnOf(lamp)});
     Presentation::DrawLamp(group, slot, lamp);
 }
 

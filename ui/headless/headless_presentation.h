@@ -43,8 +43,8 @@ public:
     void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
                     std::int16_t sy) override;
     void DrawReel(std::int16_t reel, std::int16_t p) override;
-    void DrawCell(std::int16_t reel, std::int16_t y, std::int16_t p, std::int16_t mark) override;
-    void DrawLamp(std::int16_t group, std::int16_t slot, std::int16_t lamp) override;
+    void DrawCell(i16 reel, i16 y, i16 p, Mark mark) override;
+    void DrawLamp(i16 group, i16 slot, Lamp lamp) override;
     void ShowCounters(std::int16_t record, std::int16_t score) override;
     void SetButtonColour(std::int16_t i, ButtonColour colour) override;
     void EnableStart(bool on) override;

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "scale.h"
+#include "sleep.h"
 #include "window.h"
 
 void SdlWindow::run(FormEvents& events) {
@@ -37,6 +38,8 @@ std::chrono::steady_clock::time_point SdlWindow::wakeTime(std::uint32_t ms) cons
     using namespace std::chrono;
     return clockOrigin_ + floor<milliseconds>(steady_clock::now() - clockOrigin_) + milliseconds(ms);
 }
+
+void SdlWindow::AwaitEvents(std::uint32_t ms) { awaitEventUntil(wakeTime(ms)); }
 
 std::uint32_t SdlWindow::TickCount() {
     using namespace std::chrono;

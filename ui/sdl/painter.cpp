@@ -2,11 +2,9 @@
 #include "painter.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
-#include <utility>
 
-#include "fonts.h"
+#include "ui/text/baked_faces.h"
 
 namespace {
 
@@ -37,19 +35,6 @@ void frame(SDL_Surface& target, const Box& box, Colour topLeft, Colour bottomRig
     fill(target, {box.x + box.w - 1, box.y, 1, box.h}, bottomRight);
 }
 
-// The face a text is set in, found by its name; nothing when there is no usable font. The game still plays without
-// its text, but a player looking at blank counters deserves to know why, once.
-std::optional<TextFace> openFace(const FaceWanted& wanted) {
-    auto face = loadFace(wanted);
-    static bool told = false;
-    if (!face && !std::exchange(told, true))
-        std::fprintf(stderr,
-                     "Plimzo: no font for \"%s\" or \"%s\" was found, so the counters stay blank; the package "
-                     "fonts-ipafont-gothic provides the stand-ins IPAGothic and IPAPGothic\n",
-                     kCounterFace.family, kCaptionFace.family);
-    return face;
-}
-
 // Sets the pixels under a mask's ink to one colour, the mask's top-left corner at (left, top).
 void drawInk(SDL_Surface& target, const TextMask& mask, int left, int top, Colour c) {
     const std::uint32_t pixel = pixelOf(target, c);
@@ -76,11 +61,10 @@ void copyPicture(const Picture& picture, SDL_Surface& target, int left, int top)
 }
 
 // Each face holds only the glyphs of the characters it shows; the caption's is let go once its one text is drawn.
-FormPainter::FormPainter() : counterFace_(openFace(kCounterFace)) {
-    const auto captionFace = openFace(kCaptionFace);
-    if (!captionFace) return;
+FormPainter::FormPainter() : counterFace_(bakedFace(kCounterFace).value()) {
+    const TextFace captionFace = bakedFace(kCaptionFace).value();
     // Centred on the button and seen through its inside.
-    const TextMask ink = captionFace->render(kStartCaption);
+    const TextMask ink = captionFace.render(kStartCaption);
     const Box& box = layout::kStartButton;
     const Box inside = box.inset(2);
     const auto shifted = [&](int by) {
@@ -109,9 +93,8 @@ void FormPainter::paint(const FormState& state, SDL_Surface& framebuffer) const 
 // A counter is a borderless, transparent label: black text flush with its top right corner, clipped to the label.
 void FormPainter::paintCounter(ShownCounter& label, const std::string& text, const Box& box,
                                SDL_Surface& framebuffer) const {
-    if (!counterFace_) return;
     if (label.text != text) {
-        const TextMask ink = counterFace_->render(text);
+        const TextMask ink = counterFace_.render(text);
         label.pixels = placeInBox(ink, box.w, box.h, box.w - ink.width, 0);
         label.text = text;
     }
@@ -132,13 +115,12 @@ void FormPainter::paintStartButton(const FormState& state, SDL_Surface& framebuf
         frame(framebuffer, box.inset(1), kWhite, kShadow);
     }
 
-    if (!caption_) return;
     const Box inside = box.inset(2);
     if (state.startEnabled) {
-        drawInk(framebuffer, sunken ? caption_->downRight : caption_->centred, inside.x, inside.y, kBlack);
+        drawInk(framebuffer, sunken ? caption_.downRight : caption_.centred, inside.x, inside.y, kBlack);
     } else {
         // Etched: grey over a white copy one pixel down and right.
-        drawInk(framebuffer, caption_->downRight, inside.x, inside.y, kWhite);
-        drawInk(framebuffer, caption_->centred, inside.x, inside.y, kShadow);
+        drawInk(framebuffer, caption_.downRight, inside.x, inside.y, kWhite);
+        drawInk(framebuffer, caption_.centred, inside.x, inside.y, kShadow);
     }
 }

@@ -21,12 +21,10 @@ SurfacePtr newFrameSurface(int w, int h);
 // Copies a whole picture onto a 32-bit surface with its top-left corner at (left, top).
 void copyPicture(const Picture& picture, SDL_Surface& target, int left, int top);
 
-// Draws frames; owns the counters' font. Without a usable font the texts are simply left out.
+// Draws frames; owns the counters' face, baked into the program when it was built.
 class FormPainter {
 public:
     FormPainter();
-
-    bool hasCounterFont() const { return counterFace_.has_value(); }
 
     // Composes the whole client area from the state alone into a 32-bit software framebuffer of the form's size.
     void paint(const FormState& state, SDL_Surface& framebuffer) const;
@@ -47,7 +45,7 @@ private:
     void paintCounter(ShownCounter& label, const std::string& text, const Box& box, SDL_Surface& framebuffer) const;
     void paintStartButton(const FormState& state, SDL_Surface& framebuffer) const;
 
-    std::optional<TextFace> counterFace_;
-    std::optional<CaptionPlaces> caption_;
+    TextFace counterFace_;
+    CaptionPlaces caption_;
     mutable ShownCounter record_, score_;
 };

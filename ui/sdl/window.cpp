@@ -3,27 +3,16 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "assets/pictures.h"
 #include "game/game.h"
 #include "painter.h"
 #include "scale.h"
+#include "sleep.h"
 #include "ui/sprite_copy.h"
-#include "window_system_errors.h"
 
 namespace {
-
-SdlWindow* openWindow = nullptr;  // there is one window, and the X error handlers must find it
-
-// Without a display there is no game to play; say why rather than fail silently.
-[[noreturn]] void cannotOpen(const char* what) {
-    std::fprintf(stderr, "Plimzo: cannot open the window (%s: %s)\n", what, SDL_GetError());
-    SDL_Quit();
-    std::exit(EXIT_FAILURE);
-}
 
 void setIcon(SDL_Window* window) {
     const Picture& icon = windowIcon();
@@ -40,11 +29,7 @@ bool isInvisibleDriver(const char* driver) {
 
 // Chosen before the window exists, so that it opens at its final size: a window whose position is left to the
 // platform opens on the first display.
-int chooseScale() {
-#ifdef __EMSCRIPTEN__
-    return 1;  // the page enlarges the canvas itself, by a whole number that fits the tab
-#endif
-    const auto forced = forcedScale(std::getenv("PLIMZO_SCALE"));
+int chooseScale(std::optional<int> forced) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return forced.value_or(1);
     if (forced) return std::min(*forced, largestScaleThatFits(layout::kFormWidth, layout::kFormHeight, usable.w, usable.h));
@@ -52,22 +37,6 @@ int chooseScale() {
 }
 
 }  // namespace
-
-// The X server failed the window: it was destroyed under the game, or the connection is gone. Nothing more can be
-// drawn, so the coins are stored as a close would store them and the program ends at once, without going back
-// into the window system that failed.
-void SdlWindow::windowSystemLost() {
-    std::fputs("Plimzo: the window was closed by the window system; the coins of this moment are stored\n", stderr);
-    if (openWindow) {
-        try {
-            openWindow->unload();
-        } catch (const ProgramEnd&) {
-            // Form_Unload has stored the coins.
-        }
-    }
-    std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);
-}
 
 struct SdlWindow::Screen {
     SDL_Window* window = nullptr;
@@ -79,18 +48,27 @@ struct SdlWindow::Screen {
     }
 };
 
-SdlWindow::SdlWindow(std::optional<int> scale) {
-    if (const char* failure = open(scale)) cannotOpen(failure);
+// Without a display there is no game to play: the player is told why rather than left waiting.
+SdlWindow::SdlWindow(std::optional<int> forcedScale) {
+    if (const char* failure = open(forcedScale)) {
+        const std::string why = std::string("cannot open the window (") + failure + ": " + SDL_GetError() + ")";
+        SDL_Quit();
+        throw WindowUnavailable(why);
+    }
     painter_ = std::make_unique<FormPainter>();
 }
 
+void SdlWindow::askToClose() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);  // with no window open this does nothing
+}
+
 // Opens SDL and the hidden window with its framebuffers; the SDL call that failed, or nothing.
-const char* SdlWindow::open(std::optional<int> scale) {
+const char* SdlWindow::open(std::optional<int> forcedScale) {
     // Present through the plain window surface. Left to itself, SDL here goes through a software OpenGL
     // renderer: several times the memory and a slower first frame, for a 152 x 166 picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    openWindow = this;
-    watchWindowSystemErrors(windowSystemLost);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return "SDL_Init";
     // With no display at all SDL falls back to drawing nowhere; a player would wait for a window that never
     // comes. Those drivers are only for whoever asks for them by name.
@@ -100,7 +78,7 @@ const char* SdlWindow::open(std::optional<int> scale) {
         return "SDL_Init";
     }
 
-    scale_ = scale ? *scale : chooseScale();
+    scale_ = chooseScale(forcedScale);
     screen_ = std::make_unique<Screen>();
     // Not resizable, so no maximise box either; hidden until Form_Load has set every control.
     screen_->window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
@@ -123,9 +101,6 @@ const char* SdlWindow::open(std::optional<int> scale) {
 }
 
 SdlWindow::~SdlWindow() {
-    painter_.reset();  // the fonts go before SDL does
-    ignoreWindowSystemErrors();
-    openWindow = nullptr;
     screen_.reset();
     SDL_Quit();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "controls.h"
 #include "game/form_events.h"
@@ -14,13 +15,18 @@ struct SDL_Window;
 union SDL_Event;
 class FormPainter;
 
+// The window could not be opened; what() says which step failed and why, as a sentence.
+struct WindowUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class SdlWindow final : public Presentation {
 public:
     // Creates Form1 hidden, as a new window starts: the background picture, a dark grey reel display, three dark
-    // red stop/hold buttons, the start button enabled and both counters empty. Ends the program with a message
-    // when there is no display to open it on. The scale is the front end's choice where it makes one (Windows asks
-    // the monitor); otherwise it is chosen from the display's size (and PLIMZO_SCALE).
-    explicit SdlWindow(std::optional<int> scale = std::nullopt);
+    // red stop/hold buttons, the start button enabled and both counters empty. Enlarged by the forced scale, cut
+    // down to what the display holds, or else by the largest that suits the display. Throws WindowUnavailable when
+    // there is no display to open it on.
+    explicit SdlWindow(std::optional<int> forcedScale);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -31,6 +37,9 @@ public:
 
     // Whether the player closed the window (rather than the game's end, a signal or the session going away).
     bool closedByPlayer() const { return closedByPlayer_; }
+
+    // Asks the open window, from any thread, to close as the player's close would; nothing when none is open.
+    static void askToClose();
 
     void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
                     std::int16_t sy) override;
@@ -44,10 +53,7 @@ public:
     std::uint32_t TickCount() override;
 
 private:
-    const char* open(std::optional<int> scale);
-    // How the window sleeps, which each platform fills in (event_wait.cpp): waits for the next event and takes it;
-    // false when no event can ever come again.
-    bool waitForEvent(SDL_Event& event);
+    const char* open(std::optional<int> forcedScale);
     // The moment a wait of ms milliseconds that starts now ends: on the clock's next tick boundary after them.
     std::chrono::steady_clock::time_point wakeTime(std::uint32_t ms) const;
     void dispatch(const SDL_Event& event);
@@ -58,7 +64,6 @@ private:
     void releaseKey(int key);
     void clickStart();
     void unload();
-    [[noreturn]] static void windowSystemLost();
     void updateStartSunken();
     std::optional<ClickTarget> targetAt(int windowX, int windowY) const;
     void show();

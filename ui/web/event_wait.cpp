@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "before_sleep.h"
-#include "window.h"
+#include "ui/sdl/sleep.h"
 
 namespace {
 
@@ -50,14 +50,13 @@ void sleepUntilEvent(double ms) {
 
 void beforeEverySleep(std::function<void()> task) { taskBeforeSleep = std::move(task); }
 
-bool SdlWindow::waitForEvent(SDL_Event& event) {
+bool waitForEvent(SDL_Event& event) {
     while (!SDL_PollEvent(&event)) sleepUntilEvent(-1);
     return true;
 }
 
-void SdlWindow::AwaitEvents(std::uint32_t ms) {
+void awaitEventUntil(std::chrono::steady_clock::time_point deadline) {
     using namespace std::chrono;
-    const auto deadline = wakeTime(ms);
     // The browser's timers fire up to a millisecond or so late, and one set from inside another is held back to 4 ms:
     // the timer is set for a millisecond before the tick, and the last of the wait is spent here, so the frame comes
     // on time at the cost of about a millisecond of processor time.

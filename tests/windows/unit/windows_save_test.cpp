@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "fixtures.h"
 #include "game/save_file.h"
 #include "platform/windows/save_file_store.h"
+#include "scratch_folder.h"
 
 namespace {
 

@@ -1,0 +1,16 @@
+// One tab at a time on the page's save: a Web Lock named after the save, which the page's script asked for as soon
+// as it started (app/web/tab_lock.js). A second tab does not refuse to play: it waits, saying why, until the first
+// tab is closed.
+#include "platform/one_copy.h"
+
+#include <emscripten.h>
+
+namespace {
+
+EM_ASYNC_JS(void, takeTabLock, (), { await Module.tabLock; });
+
+}  // namespace
+
+OneCopy::OneCopy(const char*) { takeTabLock(); }
+
+OneCopy::~OneCopy() = default;

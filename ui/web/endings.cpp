@@ -1,0 +1,40 @@
+// What ends the game on the page: nothing asks first. A browser may close or reload the tab at any moment, so the
+// coins are stored before every sleep of the window (every change the game makes is followed by one) and when the
+// page is hidden or left.
+#include <emscripten.h>
+
+#include "before_sleep.h"
+#include "ui/endings.h"
+
+namespace {
+
+EndingAnswers* watching = nullptr;
+
+EM_JS(void, listenForHiding, (), {
+    addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'hidden') _plimzo_page_hidden();
+    });
+    addEventListener('pagehide', () => _plimzo_page_hidden());
+});
+
+}  // namespace
+
+// Called by the page while the game sleeps: JavaScript runs only then.
+extern "C" EMSCRIPTEN_KEEPALIVE void plimzo_page_hidden() {
+    if (watching) watching->storeNow();
+}
+
+void watchEndings(EndingAnswers& answers) {
+    static bool listening = false;
+    if (!listening) listenForHiding();
+    listening = true;
+    watching = &answers;
+    beforeEverySleep([&answers] { answers.storeNow(); });
+}
+
+void watchEndingsOnceTheWindowIsOpen() {}
+
+void stopWatchingEndings() {
+    watching = nullptr;
+    beforeEverySleep(nullptr);
+}

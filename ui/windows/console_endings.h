@@ -1,0 +1,13 @@
+// The console's ways of ending the game: Ctrl+C, Ctrl+Break, and the console closed (or the session ending) under a
+// game started from it.
+#pragma once
+
+#include "ui/endings.h"
+
+// Each asks the window to close as the player's close would (Form_Unload stores the coins). Ctrl+C and Ctrl+Break
+// are then answered; a closed console, a log-off or a shut-down would end the process as soon as the handler
+// returns, so the handler holds Windows back (up to its five seconds) until the game has stored and ended.
+void closeOnConsoleEvents(EndingAnswers& answers);
+
+// From now on the console's events no longer reach the game.
+void ignoreConsoleEvents();
