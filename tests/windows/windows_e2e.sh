@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plimzo.exe played under Wine on a private Xvfb, as a Windows player would: its first frame pixel for pixel the
-# Linux window's from the same save, a whole turn by clicks, the save after a close, taskkill's WM_CLOSE, a second
-# copy refused, a read-only save left alone, and taskkill /F during the store, many times (RUNS, default 20).
+# Linux window's from the same save, a whole turn by clicks, the save after a close, taskkill's WM_CLOSE, Alt+F4, a
+# log-off during a spin, a second copy refused, a read-only save left alone, and taskkill /F during the store, many
+# times (RUNS, default 20).
 # Usage: windows_e2e.sh PATH_TO_LINUX_PLIMZO HELPERS_DIR PLIMZO_EXE KILL_WHILE_STORING_EXE
 # HELPERS_DIR is the Linux build's tests/e2e folder (see tests/e2e/library.sh); Wine runs in a world of the
 # script's own (tests/windows/wine_world.sh): its prefix, home and scratch in the script's scratch folder.
@@ -60,6 +61,27 @@ check "the start clears a killed save's temporary" no_leftover "$WORK/taskkill"
 windows taskkill /IM Plimzo.exe >/dev/null
 check "taskkill without /F ends the program normally" await_exit "$game_pid"
 check "taskkill without /F stores the coins" save_exact "$WORK/taskkill/Plimzo.dat" 7 8
+
+# ---- Alt+F4, and the session ending during a turn ----
+mkdir -p "$WORK/alt-f4"
+write_save "$WORK/alt-f4/Plimzo.dat" 9 10
+start_game "$WORK/alt-f4" || { echo "no window for Alt+F4"; exit 1; }
+shoot_until "$game_window" alt-f4 first_frame
+xdotool windowactivate --sync "$game_window" key alt+F4
+check "Alt+F4 ends the program normally" await_exit "$game_pid"
+check "Alt+F4 stores the coins" save_exact "$WORK/alt-f4/Plimzo.dat" 9 10
+
+mkdir -p "$WORK/log-off"
+write_save "$WORK/log-off/Plimzo.dat" 33 44
+game_errors=$WORK/log-off-errors.txt start_game "$WORK/log-off" || { echo "no window for the log-off"; exit 1; }
+shoot_until "$game_window" log-off first_frame
+click_start "$game_window"
+shoot_until "$game_window" log-off-spinning start_disabled
+# Wine's end of the session: WM_QUERYENDSESSION and WM_ENDSESSION to every window, as a log-off sends them.
+windows wineboot --end-session
+check "a log-off during a spin ends the program normally" await_exit "$game_pid"
+check "it was the window's WM_ENDSESSION that stored" grep -q "the session is ending" "$WORK/log-off-errors.txt"
+check "the log-off keeps the coins of that moment: the coin the turn took" save_exact "$WORK/log-off/Plimzo.dat" 32 44
 
 # ---- A second copy in the same folder ----
 mkdir -p "$WORK/two"

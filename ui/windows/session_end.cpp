@@ -17,6 +17,7 @@ WNDPROC sdlWindowProcedure = nullptr;
 LRESULT CALLBACK beforeSdl(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (watching && message == WM_QUERYENDSESSION) return TRUE;
     if (watching && message == WM_ENDSESSION && wParam) {
+        std::fputs("Plimzo: the session is ending; the coins of this moment are stored\n", stderr);
         watching->storeNow();
         std::fflush(nullptr);
         ExitProcess(EXIT_SUCCESS);
