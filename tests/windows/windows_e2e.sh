@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plimzo.exe played under Wine on a private Xvfb, as a Windows player would: its first frame pixel for pixel the
 # Linux window's from the same save, a whole turn by clicks, the save after a close, taskkill's WM_CLOSE, Alt+F4, a
-# log-off during a spin, a second copy refused, a read-only save left alone, and taskkill /F during the store, many
-# times (RUNS, default 20).
+# log-off during a spin, a second copy refused, a read-only save left alone, taskkill /F during the store, many
+# times (RUNS, default 20), and the window at 200 % scaling.
 # Usage: windows_e2e.sh PATH_TO_LINUX_PLIMZO HELPERS_DIR PLIMZO_EXE KILL_WHILE_STORING_EXE
 # HELPERS_DIR is the Linux build's tests/e2e folder (see tests/e2e/library.sh); Wine runs in a world of the
 # script's own (tests/windows/wine_world.sh): its prefix, home and scratch in the script's scratch folder.
@@ -139,5 +139,19 @@ done
 check "the game was killed while storing in most runs ($killed of $runs)" test $((killed * 2)) -ge "$runs"
 check "after taskkill /F during the store the save is the old or the new one, whole ($whole of $runs)" \
     test "$whole" = "$runs"
+
+# ---- 200 % scaling ----
+# Windows' scaling as Wine keeps it: the program is per-monitor DPI aware, so it is told the real DPI and enlarges
+# its window itself, by a whole number.
+windows reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null
+mkdir -p "$WORK/dpi"
+write_save "$WORK/dpi/Plimzo.dat" 57 321
+start_game "$WORK/dpi" || { echo "no window at 200 %"; exit 1; }
+halved() { convert "$1" -sample 50% "$SHOTS/dpi-halved.png" && first_frame "$SHOTS/dpi-halved.png"; }
+check "at 200 % the first frame arrives" shoot_until "$game_window" dpi halved
+check "at 200 % the window is twice Form1's size" test "$(window_size "$game_window")" = 304x332
+check "every game pixel is an exact 2 x 2 block" zero "$(mixed_blocks "$SHOTS/dpi.png" 2)"
+check "halved, it is the first frame at 100 %" zero "$(differences_between "$SHOTS/dpi-halved.png" "$SHOTS/windows.png")"
+close_game
 
 finish
