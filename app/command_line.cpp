@@ -6,6 +6,20 @@
 
 #include "usage.h"
 
+std::string visible(std::string_view text) {
+    std::string shown = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
+            shown += c;
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        }
+    }
+    return shown + '"';
+}
+
 CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* out, std::FILE* err) {
     CommandLine command;
     for (const std::string_view argument : arguments) {
@@ -21,8 +35,7 @@ CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* o
             std::fputs("plimzo " PLIMZO_VERSION "\n", out);
             command.exitStatus = EXIT_SUCCESS;
         } else {
-            std::fprintf(err, "plimzo: unknown argument '%.*s'. Try 'plimzo --help'.\n",
-                         static_cast<int>(argument.size()), argument.data());
+            std::fprintf(err, "plimzo: unknown argument %s. Try 'plimzo --help'.\n", visible(argument).c_str());
             command.exitStatus = 2;
         }
         break;

@@ -43,35 +43,28 @@ private:
     std::string told_;  // the failure last told
 };
 
-// One game, from a new window to Form_Unload. False when the window could not be opened.
-bool playOneGame(const FrontEnd& front, RandomSource& random, GameEndings& endings) {
-    watchEndings(endings);
-    std::optional<SdlWindow> window;
-    try {
-        window.emplace(front.scale);
-    } catch (const WindowUnavailable& unavailable) {
-        tell(unavailable.what(), Telling::LineAndBox);
-        return false;
-    }
+// One game in the open window, from Form_Load to Form_Unload; whether its coins were stored. The window stays, with
+// the game's last frame on it.
+bool playIn(SdlWindow& window, RandomSource& random, SaveStore& saves, GameEndings& endings) {
     watchEndingsOnceTheWindowIsOpen();
-    Game game(*window, random, front.saves);
+    Game game(window, random, saves);
     endings.playing(game);
     try {
-        window->run(game);
+        window.run(game);
     } catch (const ProgramEnd&) {
         // Form_Unload has stored the coins, or found it could not.
     }
-    stopWatchingEndings();
     endings.stopped();
-    // A player who closed the window is there to read why the coins were lost; a signal or a logout must not wait.
-    if (const std::string& failure = front.saves.failure(); !failure.empty())
-        tell(failure, window->closedByPlayer() ? Telling::LineAndBox : Telling::Line);
-    return true;
+    const bool stored = saves.failure().empty();
+    endAtOnceOnEndings(stored ? EXIT_SUCCESS : EXIT_FAILURE);
+    return stored;
 }
 
 }  // namespace
 
 int play(const FrontEnd& front) {
+    // Until a game runs, whatever ends the program ends it, even while the box below waits for the player.
+    endAtOnceOnEndings(EXIT_FAILURE);
     const OneCopy copy(kSaveFileName);
     if (copy.takenByAnother()) {
         tell("the game is already running in this folder; this copy does not start", Telling::LineAndBox);
@@ -79,9 +72,29 @@ int play(const FrontEnd& front) {
     }
     ClockRandom random;
     GameEndings endings(front.saves);
-    while (playOneGame(front, random, endings)) {
-        if (!front.awaitPlayAgain) return EXIT_SUCCESS;
-        front.awaitPlayAgain();
+    for (;;) {
+        watchEndings(endings);
+        std::optional<SdlWindow> window;
+        try {
+            window.emplace(front.scale);
+        } catch (const WindowUnavailable& unavailable) {
+            endAtOnceOnEndings(EXIT_FAILURE);
+            tell(unavailable.what(), Telling::LineAndBox);
+            return EXIT_FAILURE;
+        }
+        const bool stored = playIn(*window, random, front.saves, endings);
+        if (front.awaitPlayAgain) {
+            // The page keeps the last frame on its canvas until the player asks for another game.
+            if (!stored) tell(front.saves.failure());
+            front.awaitPlayAgain();
+            continue;
+        }
+        const bool closedByPlayer = window->closedByPlayer();
+        window.reset();  // the frozen window goes before any box
+        if (stored) return EXIT_SUCCESS;
+        // A player who closed the window is there to read why the coins were lost; a signal or a logout must not
+        // wait. Coins that could not be stored make the end a failure, whatever else went right.
+        tell(front.saves.failure(), closedByPlayer ? Telling::LineAndBox : Telling::Line);
+        return EXIT_FAILURE;
     }
-    return EXIT_FAILURE;
 }

@@ -1,4 +1,6 @@
 // Start-up and shut-down: Form_Load restores the coins and makes the first puzzle, Form_Unload stores them.
+#include <tuple>
+
 #include "game.h"
 #include "puzzle.h"
 #include "save_file.h"
@@ -7,11 +9,7 @@ void showCounters(Game& game) { game.screen.ShowCounters(game.state.RECORD, game
 
 void Game::Form_Load() {
     if (const auto values = saves.load()) {
-        const auto [score, record, check] = *values;
-        // A file edited without a matching check value costs both the coins and the record.
-        const bool genuine = check == SAVECHECK(score, record);
-        state.SCORE = genuine ? score : i16{1};
-        state.RECORD = genuine ? record : i16{0};
+        std::tie(state.SCORE, state.RECORD) = restoredCoins(*values);
     } else {
         state.SCORE = kFreshStake;  // a first start, or a save that cannot be read: RECORD untouched
     }

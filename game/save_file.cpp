@@ -27,6 +27,12 @@ std::string formatSaveLine(i16 score, i16 record) {
     return line + "\r\n";
 }
 
+std::pair<i16, i16> restoredCoins(const SaveValues& values) {
+    const auto [score, record, check] = values;
+    if (check != SAVECHECK(score, record)) return {1, 0};
+    return {score, record};
+}
+
 std::optional<SaveValues> parseSaveValues(std::string_view text) {
     std::size_t at = 0;
     return readSaveValues([&] { return at < text.size() ? static_cast<unsigned char>(text[at++]) : -1; });

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "numbers.h"
 
@@ -19,6 +20,10 @@ i16 SAVECHECK(i16 score, i16 record);
 
 // The exact line the game writes: each number as a sign character, its digits and one space; then CR LF.
 std::string formatSaveLine(i16 score, i16 record);
+
+// The coins a save's values give back, SCORE and RECORD: a file edited without a matching check value costs both the
+// coins and the record.
+std::pair<i16, i16> restoredCoins(const SaveValues& values);
 
 // Reads three values from a stream of characters; next() gives the next one as 0-255, or -1 at the end.
 // Values are separated by runs of spaces, tabs, commas, CR and LF; whatever follows the third value is never asked

@@ -1,13 +1,15 @@
 // One copy of the game at a time on a save, a promise each platform keeps in its own way.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // Two copies playing from the same save would each store their own coins at the end, and the last to close would
 // throw the other's away. The hold goes with the process, so a crash or a kill frees it and never blocks a start.
 class OneCopy {
 public:
-    // Takes the save of that name for this copy, for as long as this lives.
+    // Takes the save of that name for this copy, for as long as this lives: the save it resolves to, however it is
+    // reached (through a link, say).
     explicit OneCopy(const char* save);
     ~OneCopy();
     OneCopy(const OneCopy&) = delete;
@@ -17,6 +19,6 @@ public:
     bool takenByAnother() const { return takenByAnother_; }
 
 private:
-    std::intptr_t hold_ = -1;  // the platform's hold on the save, released with this
+    std::array<std::intptr_t, 2> holds_{-1, -1};  // the platform's holds on the save (one or two), released with this
     bool takenByAnother_ = false;
 };

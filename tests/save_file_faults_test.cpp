@@ -252,15 +252,6 @@ const StoreCase kCases[] = {
      .reason = "could not be read",
      .savedIn = "Plimzo.dat",
      .mode = 0},
-    {.name = "DanglingLinkIsNotReplaced",
-     .player = Player::Anyone,
-     .setUp =
-         [] {
-             fs::create_directory("elsewhere");
-             fs::create_symlink("elsewhere/gone.dat", "Plimzo.dat");
-         },
-     .save = Save::Kept,
-     .reason = "could not be read"},
     {.name = "FolderInTheSavesPlaceIsNotReplaced",
      .player = Player::Anyone,
      .setUp = [] { fs::create_directory("Plimzo.dat"); },

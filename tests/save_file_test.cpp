@@ -219,6 +219,27 @@ TEST_F(WithoutSaveFile, AFailedWriteLeavesTheOldSaveByteForByte) {
     EXPECT_EQ(fileBytes("Plimzo.dat"), formatSaveLine(1, 2));
 }
 
+// A save that is a link to a file not there yet (a synced folder that will hold the real save) is a missing save:
+// the plain write would create the file it names, so the close does, the link staying a link.
+TEST_F(WithoutSaveFile, ALinkToAFileNotThereYetIsAMissingSaveThatTheCloseCreates) {
+    fs::create_directories("synced/deeper");
+    fs::create_symlink("synced/chain", "Plimzo.dat");
+    fs::create_symlink("deeper/real.dat", "synced/chain");  // a link to a link, relative to its own folder
+    SaveFileStore saves;
+    EXPECT_FALSE(saves.load());
+    EXPECT_TRUE(saves.store(formatSaveLine(21, 30))) << saves.failure();
+    EXPECT_EQ(fileBytes("synced/deeper/real.dat"), formatSaveLine(21, 30));
+    EXPECT_TRUE(fs::is_symlink("Plimzo.dat"));
+    EXPECT_EQ(namesIn("synced/deeper"), std::set<std::string>{"real.dat"}) << "no temporary file is left";
+
+    fs::remove("Plimzo.dat");
+    fs::create_symlink("no-such-folder/real.dat", "Plimzo.dat");
+    SaveFileStore nowhere;
+    EXPECT_FALSE(nowhere.load());
+    EXPECT_FALSE(nowhere.store(formatSaveLine(21, 30)));
+    EXPECT_NE(nowhere.failure().find("a link that leads nowhere"), std::string::npos) << nowhere.failure();
+}
+
 TEST_F(WithoutSaveFile, AMissingDirectoryFailsCleanly) {
     EXPECT_FALSE(writeSaveFile("no-such-directory/Plimzo.dat", formatSaveLine(1, 1)).stored);
     EXPECT_FALSE(fs::exists("no-such-directory"));

@@ -23,5 +23,6 @@ void watchEndings(EndingAnswers& answers);
 // thread makes every stdio call lock, which slowed SDL's opening of the display by a third).
 void watchEndingsOnceTheWindowIsOpen();
 
-// On the way out, before the window is torn down: from now on nothing from outside ends the game.
-void stopWatchingEndings();
+// While no game runs (before the first, and on the way out, before the window is torn down): from now on whatever
+// ends the program from outside ends it at once with this status, also while a message box waits for the player.
+void endAtOnceOnEndings(int exitStatus);

@@ -1,23 +1,42 @@
 // The launcher's save folder: finding it, creating it, bringing an older save from the home folder into it once.
 #include "launcher_home.h"
 
+#include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
+#include "app/command_line.h"
+#include "game/save_file.h"
+#include "platform/posix/save_file_reader.h"
+#include "platform/posix/save_file_writer.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSave = "Plimzo.dat";
+// Left in the folder once the home folder's save has been brought in, or found to be none: deleting the launcher's
+// save later must not bring the old coins back.
+constexpr const char* kOldSaveTaken = "old-save-taken";
 
 bool absolute(const char* path) { return path && path[0] == '/'; }
 
-std::optional<std::string> makeFolders(const fs::path& folder) {
-    fs::path made;
-    for (const fs::path& part : folder) {
+std::optional<std::string> tooLong(const fs::path& folder) {
+    const std::string name = (folder / kSaveFileName).string();
+    bool partTooLong = false;
+    for (const fs::path& part : folder) partTooLong = partTooLong || part.string().size() > NAME_MAX;
+    if (name.size() < PATH_MAX && !partTooLong) return std::nullopt;
+    return "the folder for the save, " + folder.string() + ", has too long a name";
+}
+
+// Makes the folders from makeFrom down to folder, each only where it is missing.
+std::optional<std::string> makeFolders(const LauncherHome& where) {
+    fs::path made = where.makeFrom;
+    for (const fs::path& part : where.folder.lexically_relative(where.makeFrom)) {
         made /= part;
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
             return "cannot create " + made.string() + ": " + std::strerror(errno);
@@ -25,39 +44,50 @@ std::optional<std::string> makeFolders(const fs::path& folder) {
     return std::nullopt;
 }
 
-// Copied under another name and then linked into place: a start killed half-way never leaves half a save, and a
-// save that appeared meanwhile is never replaced.
-void copyOldSave(const fs::path& folder, const fs::path& home, std::FILE* warnings) {
-    std::error_code error;
-    const fs::path save = folder / kSave;
-    const fs::path old = home / kSave;
-    if (!home.is_absolute() || fs::symlink_status(save, error).type() != fs::file_type::not_found || !fs::is_regular_file(old, error))
-        return;
-    const fs::path part = folder / (std::string(kSave) + ".from-home");
-    if (fs::copy_file(old, part, fs::copy_options::overwrite_existing, error)) {
-        fs::create_hard_link(part, save, error);
-        if (error == std::errc::file_exists) error.clear();
-    }
-    std::error_code ignored;  // a copy left behind is overwritten by the next try
-    fs::remove(part, ignored);
-    if (error)
-        std::fprintf(warnings, "plimzo: cannot copy %s into %s: %s; starting afresh there\n", old.c_str(),
-                     folder.c_str(), error.message().c_str());
+// Copies the coins of home/Plimzo.dat into the current folder's save, as the game would have loaded them, when the
+// folder has no save yet: bounded by the game's reader, all or nothing by its writer. Why it could not, or nothing
+// (copied, or nothing to copy: no old save, or one that holds no save).
+std::optional<std::string> copyOldSave(const fs::path& home) {
+    struct stat ours {};
+    if (::lstat(kSaveFileName, &ours) == 0) return std::nullopt;
+    const std::string old = (home / kSaveFileName).string();
+    const SaveFileReading reading = examineSaveFile(old.c_str());
+    if (reading.state == SaveFileState::Unreadable)
+        return "the older save " + old + " could not be read, so this game starts afresh; the next start tries again";
+    if (!reading.values) return std::nullopt;
+    const auto [score, record] = restoredCoins(*reading.values);
+    if (const SaveWriteResult copy = writeSaveFile(kSaveFileName, formatSaveLine(score, record)); !copy.stored)
+        return copy.failure + "; the older save " + old + " stays where it is, and the next start tries again";
+    return std::nullopt;
+}
+
+// Brings the old save's coins into the current folder, unless that was settled before; why it could not, or nothing.
+std::optional<std::string> takeOldSave(const fs::path& home) {
+    if (::access(kOldSaveTaken, F_OK) == 0) return std::nullopt;
+    if (auto failure = copyOldSave(home)) return failure;
+    if (const int fd = ::open(kOldSaveTaken, O_WRONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<fs::path> launcherHome(const char* xdgDataHome, const char* home) {
-    if (absolute(xdgDataHome)) return fs::path(xdgDataHome) / "plimzo";
-    if (absolute(home)) return fs::path(home) / ".local" / "share" / "plimzo";
-    return std::nullopt;
+std::variant<LauncherHome, std::string> launcherHome(const char* xdgDataHome, const char* home) {
+    if (absolute(xdgDataHome)) {
+        const fs::path data = fs::path(xdgDataHome).lexically_normal();
+        const fs::path folder = (data.has_filename() ? data : data.parent_path()) / "plimzo";
+        return LauncherHome{folder, folder.parent_path().parent_path()};
+    }
+    if (absolute(home)) return LauncherHome{fs::path(home) / ".local" / "share" / "plimzo", fs::path(home)};
+    if (!home) return std::string("HOME is not set, so there is no folder to keep the save in");
+    if (!*home) return std::string("HOME is empty, so there is no folder to keep the save in");
+    return "HOME is not an absolute path (" + visible(home) + "), so there is no folder to keep the save in";
 }
 
-std::optional<std::string> enterLauncherHome(const fs::path& folder, const fs::path& home, std::FILE* warnings) {
-    if (auto failure = makeFolders(folder)) return failure;
-    copyOldSave(folder, home, warnings);
+LauncherEntry enterLauncherHome(const LauncherHome& where, const fs::path& home) {
+    if (auto failure = tooLong(where.folder)) return {failure, std::nullopt};
+    if (auto failure = makeFolders(where)) return {failure, std::nullopt};
     std::error_code error;
-    fs::current_path(folder, error);
-    if (error) return "cannot enter " + folder.string() + ": " + error.message();
-    return std::nullopt;
+    fs::current_path(where.folder, error);
+    if (error) return {"cannot enter " + where.folder.string() + ": " + error.message(), std::nullopt};
+    return {std::nullopt, takeOldSave(home)};
 }

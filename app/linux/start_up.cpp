@@ -2,7 +2,9 @@
 #include "start_up.h"
 
 #include <X11/Xlib.h>
+#include <fcntl.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstdio>
 #include <span>
@@ -12,6 +14,14 @@
 #include "ui/tell.h"
 
 namespace {
+
+// Started with standard input, output or error closed (some launchers and session managers do that), the next file
+// opened would take the number, and a message meant for stderr would go into it: the lock, or one of SDL's X
+// connections, which then hung the program for good. Each closed one is opened on /dev/null first.
+void openClosedStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", O_RDWR);  // the lowest free number: fd
+}
 
 bool set(const char* variable) {
     const char* value = std::getenv(variable);
@@ -39,24 +49,29 @@ void nameWindowClass() {
 }  // namespace
 
 std::optional<int> startUp(int argc, const char* const* argv) {
+    openClosedStandardDescriptors();
     const CommandLine command = readCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(1),
                                                 stdout, stderr);
     if (command.exitStatus) return command.exitStatus;
+    // A start from the desktop's menu has no terminal to read: what stops it is told in a box as well.
+    const Telling how = command.fromLauncher ? Telling::LineAndBox : Telling::Line;
     if (!hasDisplay()) {
-        tell("there is no display to open the window on; start Plimzo from a desktop session");
+        tell("there is no display to open the window on; start Plimzo from a desktop session", how);
         return EXIT_FAILURE;
     }
     if (command.fromLauncher) {
         const char* home = std::getenv("HOME");
-        const auto folder = launcherHome(std::getenv("XDG_DATA_HOME"), home);
-        if (!folder) {
-            tell("HOME is not set, so there is no folder to keep the save in");
+        const auto where = launcherHome(std::getenv("XDG_DATA_HOME"), home);
+        if (const auto* failure = std::get_if<std::string>(&where)) {
+            tell(*failure, how);
             return EXIT_FAILURE;
         }
-        if (const auto failure = enterLauncherHome(*folder, home ? home : "", stderr)) {
-            tell(*failure);
+        const LauncherEntry entry = enterLauncherHome(std::get<LauncherHome>(where), home ? home : "");
+        if (entry.failure) {
+            tell(*entry.failure, how);
             return EXIT_FAILURE;
         }
+        if (entry.oldSaveLeft) tell(*entry.oldSaveLeft, how);
     }
     nameWindowClass();
     return std::nullopt;

@@ -40,17 +40,13 @@ private:
     bool ended_ = false, failed_ = false;
 };
 
-bool nothingNamed(const char* path) {
-    struct stat info {};
-    return ::lstat(path, &info) != 0 && errno == ENOENT;
-}
-
 }  // namespace
 
 SaveFileReading examineSaveFile(const char* path, const ReadStep& read) {
     // Non-blocking, so that a FIFO in the file's place cannot hang the start; it is refused below anyway.
     Descriptor file(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.fd < 0) return {nothingNamed(path) ? SaveFileState::Missing : SaveFileState::Unreadable, std::nullopt};
+    // Nothing there, or a link to a file not there yet (a synced folder that will hold it), is a missing save.
+    if (file.fd < 0) return {errno == ENOENT ? SaveFileState::Missing : SaveFileState::Unreadable, std::nullopt};
     struct stat info {};
     if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return {SaveFileState::Unreadable, std::nullopt};
 

@@ -12,8 +12,8 @@
 // Reads like read(2); replaceable so that tests can make a disk fail part-way through the file.
 using ReadStep = std::function<ssize_t(int fd, char* buffer, std::size_t size)>;
 
-// Missing: nothing by that name, not even a dangling link. Unreadable: something is there that could not be read
-// to its end (no permission, a dangling link, a folder, FIFO or device, a read error). Read: a regular file read.
+// Missing: nothing by that name, or a link to a file that is not there. Unreadable: something is there that could not
+// be read to its end (no permission, a folder, FIFO or device, a read error). Read: a regular file read.
 enum class SaveFileState { Missing, Unreadable, Read };
 
 struct SaveFileReading {

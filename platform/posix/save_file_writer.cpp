@@ -153,13 +153,28 @@ SaveWriteResult notStored(const std::string& path, std::string_view reason) {
 }  // namespace
 
 std::optional<std::string> saveTarget(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (!resolved) return std::nullopt;
-    std::string target(resolved);
-    std::free(resolved);
-    return target;
+    // As many links as the system itself follows before it gives up with ELOOP.
+    constexpr int kMostLinks = 40;
+    std::string at = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            if (links == 0) return path;
+            // The file the last link names, which need not be there yet: its folder must be.
+            char* folder = ::realpath(folderOf(at).c_str(), nullptr);
+            if (!folder) return std::nullopt;
+            std::string target = std::string(folder) + "/" + at.substr(at.find_last_of('/') + 1);
+            std::free(folder);
+            return target;
+        }
+        std::string named(static_cast<std::size_t>(info.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(at.c_str(), named.data(), named.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= named.size()) return std::nullopt;
+        named.resize(static_cast<std::size_t>(length));
+        at = named.front() == '/' ? named : folderOf(at) + "/" + named;
+    }
+    errno = ELOOP;
+    return std::nullopt;
 }
 
 std::string cannotStore(const std::string& path, std::string_view reason) {

@@ -21,8 +21,9 @@ struct SaveWriteResult {
     std::string failure;  // why not, when not stored: see cannotStore
 };
 
-// The file a save at path goes to: path itself, or the file it names when it is a symbolic link, so that the link
-// stays a link. Nothing, with errno set, for a link that leads nowhere.
+// The file a save at path goes to: path itself, or the file it names when it is a symbolic link (through any chain
+// of links), so that the link stays a link. That file need not be there yet, as the plain write would create it, but
+// its folder must: nothing, with errno set, for a link that leads nowhere.
 std::optional<std::string> saveTarget(const std::string& path);
 
 // Why a save could not be stored, as one sentence that names the file: for the player and for stderr.

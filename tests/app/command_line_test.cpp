@@ -52,11 +52,25 @@ TEST(CommandLine, VersionPrintsTheProjectVersion) {
 }
 
 TEST(CommandLine, AnUnknownArgumentIsOneLineOnStandardErrorAndStatusTwo) {
-    for (const char* junk : {"junk", "--helpme", "-", "--from-launcher=yes", ""}) {
-        const Outcome outcome = read({"--from-launcher", junk, "--help"});
-        EXPECT_EQ(outcome.command.exitStatus, 2) << junk;
-        EXPECT_EQ(outcome.err, "plimzo: unknown argument '" + std::string(junk) + "'. Try 'plimzo --help'.\n");
-        EXPECT_EQ(outcome.out, "") << junk;
+    const struct {
+        const char* junk;
+        const char* shown;
+    } cases[] = {
+        {"junk", "\"junk\""},
+        {"--helpme", "\"--helpme\""},
+        {"-", "\"-\""},
+        {"--from-launcher=yes", "\"--from-launcher=yes\""},
+        {"", "\"\""},
+        // An escape sequence that would retitle or clear the terminal, a quote, a backslash, a byte that is not ASCII:
+        // each shows as what it is.
+        {"\x1b]0;owned\a\x1b[2J", "\"\\x1b]0;owned\\x07\\x1b[2J\""},
+        {"say \"hi\" \\ \xe9", "\"say \\x22hi\\x22 \\x5c \\xe9\""},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = read({"--from-launcher", c.junk, "--help"});
+        EXPECT_EQ(outcome.command.exitStatus, 2) << c.junk;
+        EXPECT_EQ(outcome.err, "plimzo: unknown argument " + std::string(c.shown) + ". Try 'plimzo --help'.\n");
+        EXPECT_EQ(outcome.out, "") << c.junk;
     }
 }
 

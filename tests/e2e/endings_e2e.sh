@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every way the program ends keeps the coins of that moment: ending signals, a killed X connection, a window destroyed
-# by another client; one copy per folder; a start press held across a turn; a save that cannot be stored.
+# by another client; one copy per save, however it is reached; a start press held across a turn; a save that cannot be
+# stored; a message box ended by a signal; a start with its standard output and error closed.
 # Each game starts from a save of 30 coins and a record of 40 and plays one turn, which takes one coin and pays none.
 # Usage: endings_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
 source "$(dirname "$(realpath "$0")")/library.sh"
@@ -63,6 +64,22 @@ check "second copy: it says why on stderr" \
 check "second copy: the save on disk is untouched" save_untouched copies
 box_gone() { ! _message_box_except "$first_window"; }
 check "second copy: its box is gone from the screen" retry 100 box_gone
+
+# A copy that reaches the same save through a link (the launcher's folder linked to the home folder's save, say) does
+# not play either; and its box, like any, is ended at once by an ending signal, with the same status 1.
+mkdir -p "$WORK/linked"
+ln -s "$WORK/copies/Plimzo.dat" "$WORK/linked/Plimzo.dat"
+for signal in TERM INT HUP; do
+    (cd "$WORK/linked" && exec env --default-signal=INT "$plimzo" 2>"$WORK/linked.err") &
+    linked_pid=$!
+    check "through a link: a second copy shows its box" await_message_box "$first_window"
+    kill -"$signal" "$linked_pid"
+    check "through a link: SIG$signal ends it and its box at once with status 1" await_failure "$linked_pid"
+    check "through a link: SIG$signal: it said why on stderr" \
+        grep -qxF "plimzo: the game is already running in this folder; this copy does not start" "$WORK/linked.err"
+    check "through a link: SIG$signal: its box is gone" retry 100 box_gone
+done
+check "through a link: the save on disk is untouched" save_untouched copies
 game_window=$first_window
 click_button "$first_window" 0
 check "second copy: the first copy still plays: a click holds reel 0, green" \
@@ -110,25 +127,81 @@ for press in mouse space; do
     check "held $press: the close ends the program normally" close_game
 done
 
-# A save the player write-protected is not replaced, even by root. Closing the window says so in a message box that
-# waits for the player; SIGTERM, which nobody is there to read a box after, only says it on stderr.
-for ending in close TERM; do
+# A save the player write-protected is not replaced, even by root. Closing the window takes the frozen window away and
+# says so in a message box that waits for the player, which Return or an ending signal dismisses; SIGTERM, which
+# nobody is there to read a box after, only says it on stderr. Coins not stored make the end a failure: status 1.
+# (The box may take the window's X id, freed with the window: it is looked for among all windows.)
+for ending in close close_HUP TERM; do
     name=protected_$ending
     check "protected, $ending: a turn is played from 30 coins" played_game "$name"
     chmod 0444 "$WORK/$name/Plimzo.dat"
-    if [[ $ending == close ]]; then
+    case $ending in
+    close*)
         wmctrl -i -c "$game_window"
-        check "protected, close: a message box titled Plimzo appears" await_message_box "$game_window"
-        check "protected, close: the program waits for the box to be read" kill -0 "$game_pid"
-        check "protected, close: Return dismisses the box" dismiss_message_box "$game_window" protected_box
-    else
-        kill -TERM "$game_pid"
-    fi
-    check "protected, $ending: the program ends normally" await_exit "$game_pid"
+        check "protected, $ending: a message box titled Plimzo appears" await_message_box ""
+        only_the_box() { [[ $(wmctrl -l | grep -c " Plimzo$") == 1 ]]; }
+        check "protected, $ending: the game's window is gone from behind it" retry 100 only_the_box
+        check "protected, $ending: the program waits for the box to be read" kill -0 "$game_pid"
+        if [[ $ending == close ]]; then
+            check "protected, close: Return dismisses the box" dismiss_message_box "" protected_box
+        else
+            kill -HUP "$game_pid"
+        fi
+        ;;
+    TERM) kill -TERM "$game_pid" ;;
+    esac
+    check "protected, $ending: the program ends with status 1" await_failure "$game_pid"
     check "protected, $ending: the save is untouched" save_untouched "$name"
     check "protected, $ending: stderr says the coins could not be stored and why" \
         not_stored_said "$WORK/$name.err" "it is write-protected"
     check "protected, $ending: no window is left" eval '[[ -z $(wmctrl -l) ]]'
 done
+
+# Started with its standard output and error closed, as some launchers do, the program opens them on /dev/null: the
+# message that the coins could not be stored goes nowhere instead of into an X connection, and the program ends.
+mkdir -p "$WORK/closed"
+write_save "$WORK/closed/Plimzo.dat" 30 40
+chmod 0444 "$WORK/closed/Plimzo.dat"
+(cd "$WORK/closed" && exec "$plimzo" >&- 2>&-) &
+game_pid=$!
+game_window=$(timeout 20 xdotool search --sync --pid "$game_pid" --name '^Plimzo$' | head -n1)
+check "stdout and stderr closed: the window opens" test -n "$game_window"
+wmctrl -i -c "$game_window"
+check "stdout and stderr closed: the box that the coins were not stored appears; Return dismisses it" \
+    dismiss_message_box "" closed_box
+check "stdout and stderr closed: the program ends with status 1" await_failure "$game_pid"
+
+# A folder the player may write to but not read (mode 0733) cannot be opened for a lock; a second copy there is
+# refused all the same. Played as an ordinary user, since root may open any folder.
+as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+if ((EUID != 0)) || ! command -v setpriv >/dev/null || ! as_nobody test -x "$plimzo"; then
+    echo "skipped: the unreadable folder needs root, setpriv and a program the user nobody may run"
+else
+    mkdir -p "$WORK/unreadable"
+    write_save "$WORK/unreadable/Plimzo.dat" 30 40
+    chown -R 65534:65534 "$WORK/unreadable"
+    chmod 0733 "$WORK/unreadable"
+    (cd "$WORK/unreadable" && exec setpriv --reuid=65534 --regid=65534 --clear-groups "$plimzo" 2>/dev/null) &
+    game_pid=$!
+    game_window=$(timeout 20 xdotool search --sync --pid "$game_pid" --name '^Plimzo$' | head -n1)
+    check "unreadable folder: the first copy opens its window" test -n "$game_window"
+    (cd "$WORK/unreadable" && exec setpriv --reuid=65534 --regid=65534 --clear-groups "$plimzo" 2>/dev/null) &
+    second_pid=$!
+    check "unreadable folder: a second copy shows its box; Return dismisses it" \
+        dismiss_message_box "$game_window" unreadable_box
+    check "unreadable folder: the second copy ends with status 1" await_failure "$second_pid"
+    check "unreadable folder: the first copy closes normally" close_game
+    check "unreadable folder: the first copy stored its save" save_exact "$WORK/unreadable/Plimzo.dat" 30 40
+fi
+
+# Started from the desktop's menu there is no terminal to read: a start that cannot find or make the launcher's
+# folder says why in a box as well, makes nothing, and ends with status 1.
+echo "a file where the data folder should be" >"$WORK/data-file"
+(cd "$WORK" && exec env XDG_DATA_HOME="$WORK/data-file" "$plimzo" --from-launcher 2>"$WORK/launcher.err") &
+launcher_pid=$!
+check "launcher, no folder for the save: a box says why; Return dismisses it" dismiss_message_box "" launcher_box
+check "launcher, no folder for the save: the program ends with status 1" await_failure "$launcher_pid"
+check "launcher, no folder for the save: stderr says the same" \
+    grep -qF "plimzo: cannot create $WORK/data-file/plimzo: Not a directory" "$WORK/launcher.err"
 
 finish

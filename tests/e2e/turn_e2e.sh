@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Playing through the window: the keys that work the start button, stop clicks reaching the game during a turn,
+# Playing through the window: the keys that work the start button and the stop/hold buttons, stop clicks reaching the
+# game during a turn,
 # SIGTERM ending the program with the coins stored, and a turn and a call played with the mouse whose coins the
 # counters show and the save keeps.
 # Usage: turn_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
@@ -35,6 +36,25 @@ for i in 0 1 2; do
 done
 check "once every reel rests the turn ends and the start button is enabled again" \
     patiently shoot_until "$game_window" rested start_enabled
+
+# The keys 1, 2 and 3, on the top row or the keypad, press the stop/hold buttons: between turns they hold a reel and
+# let it go again, in a turn they stop it.
+xdotool key 1
+check "between turns the key 1 holds reel 0: green" shoot_until "$game_window" key1.held button_is 0 $GREEN
+xdotool key 1
+check "the key 1 again lets reel 0 go: dark red" shoot_until "$game_window" key1.free button_is 0 $DARK_RED
+xdotool key KP_3
+check "the keypad's 3 holds reel 2" shoot_until "$game_window" key3.held button_is 2 $GREEN
+xdotool key KP_3
+check "the keypad's 3 again lets reel 2 go" shoot_until "$game_window" key3.free button_is 2 $DARK_RED
+xdotool key Return
+check "Enter starts a turn" shoot_until "$game_window" keys.turn start_disabled
+xdotool key 1
+check "in the turn the key 1 stops reel 0: red" shoot_until "$game_window" key1.stop button_is 0 $RED
+xdotool key KP_2
+check "in the turn the keypad's 2 stops reel 1: red" shoot_until "$game_window" key2.stop button_is 1 $RED
+xdotool key 3
+check "the key 3 stops reel 2, and the turn ends" patiently shoot_until "$game_window" keys.rested turn_over
 
 # Enter clicks the focused start button at once.
 xdotool key Return

@@ -1,9 +1,10 @@
-// The start button on the real SDL window, fed synthetic events through SDL's dummy driver: only a press that
-// begins while the button is enabled may click it or sink it.
+// The start button and the keys on the real SDL window, fed synthetic events through SDL's dummy driver: only a press
+// that begins while the start button is enabled may click it or sink it; the keys 1 to 3 click the stop/hold buttons.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "ui/sdl/window.h"
@@ -54,11 +55,12 @@ bool startLooksSunken() {
     return r == 0 && g == 0 && b == 0;
 }
 
-// One turn: the first click on start runs a turn during which `during` arrives while the button is disabled;
-// the button is then enabled again and `after` arrives before the window is closed.
+// One turn: the first click on start runs a turn during which `during` arrives while the button is disabled and
+// `queued` arrives then too but is handled only once the button is enabled again (as a press behind the turn's last
+// wait is); `after` arrives before the window is closed.
 struct Script {
     const char* what;
-    std::vector<SDL_Event> begin, during, after;
+    std::vector<SDL_Event> begin, during, after, queued = {};
 };
 
 class OneTurn final : public FormEvents {
@@ -71,6 +73,8 @@ public:
         window_.EnableStart(false);
         push(script_.during);
         handleAllPending(window_);
+        push(script_.queued);
+        SDL_Delay(2);  // SDL stamps events in milliseconds: the button is enabled after the queued press happened
         window_.EnableStart(true);
         handleAllPending(window_);
         sunkenAfterTheTurn = startLooksSunken();
@@ -96,6 +100,9 @@ TEST(StartButton, APressFromBeforeOrDuringATurnNeverClicksAfterIt) {
         {"space pressed while the turn runs, released after it", {kEnter}, {kSpaceDown}, {kSpaceUp}},
         {"the mouse held on start while Enter starts the turn", {kMouseDown, kEnter}, {}, {kMouseUp}},
         {"space held while Enter starts the turn", {kSpaceDown, kEnter}, {}, {kSpaceUp}},
+        {"a click made during the turn, handled after it", {kEnter}, {}, {}, {kMouseDown, kMouseUp}},
+        {"Enter pressed during the turn, handled after it", {kEnter}, {}, {}, {kEnter}},
+        {"space pressed during the turn, handled after it", {kEnter}, {}, {kSpaceUp}, {kSpaceDown}},
     };
     for (const Script& script : scripts) {
         SdlWindow window(1);
@@ -119,6 +126,36 @@ TEST(StartButton, APressThatBeginsWhileEnabledClicks) {
         EXPECT_THROW(window.run(turn), Finished) << script.what;
         EXPECT_EQ(turn.starts, 1) << script.what;
     }
+}
+
+// The keys 1, 2 and 3, on the top row and the keypad, click Label1(0), (1) and (2) at once, in a turn or between
+// turns; a held key does not repeat, and other keys click nothing.
+class StopKeys final : public FormEvents {
+public:
+    void Form_Load() override {}
+    void Form_Unload() override { throw Finished{}; }
+    void Command1_Click() override { ++starts; }
+    void Label1_Click(std::int16_t Index) override { clicked.push_back(Index); }
+
+    std::vector<std::int16_t> clicked;
+    int starts = 0;
+};
+
+TEST(StopKeys, OneTwoAndThreeClickTheirStopButtonsOncePerPress) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Event held = key(SDL_KEYDOWN, SDLK_2);
+    held.key.repeat = 1;
+    SdlWindow window(1);
+    StopKeys keys;
+    push({key(SDL_KEYDOWN, SDLK_1), key(SDL_KEYUP, SDLK_1), key(SDL_KEYDOWN, SDLK_2), held, held,
+          key(SDL_KEYUP, SDLK_2), key(SDL_KEYDOWN, SDLK_KP_3), key(SDL_KEYDOWN, SDLK_KP_1), key(SDL_KEYDOWN, SDLK_4),
+          key(SDL_KEYDOWN, SDLK_0), key(SDL_KEYDOWN, SDLK_a)});
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_THROW(window.run(keys), Finished);
+    EXPECT_EQ(keys.clicked, (std::vector<std::int16_t>{0, 1, 2, 0}));
+    EXPECT_EQ(keys.starts, 0);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ check "the game plays from a read-only save" shoot_until "$game_window" read-onl
 wmctrl -i -c "$game_window"
 check "closing the window says in a box why the coins were not stored" \
     dismiss_box "$game_window" read-only-box
-check "the program then ends normally" await_exit "$game_pid"
+check "the program then ends with status 1, as coins not stored do" await_failure "$game_pid"
 check "the read-only save is left as it was" cmp -s "$WORK/read-only/Plimzo.dat" "$WORK/read-only-before"
 check "the standard error names the save and says it is read-only" \
     grep -q 'could not be stored in "Plimzo.dat": it is read-only' "$WORK/read-only-errors.txt"

@@ -17,4 +17,7 @@ void watchEndings(EndingAnswers& answers) {
 
 void watchEndingsOnceTheWindowIsOpen() { closeOnEndingSignals(*watching); }
 
-void stopWatchingEndings() { ignoreWindowSystemErrors(); }
+void endAtOnceOnEndings(int exitStatus) {
+    ignoreWindowSystemErrors();
+    exitOnEndingSignals(exitStatus);
+}

@@ -73,7 +73,7 @@ void SdlWindow::dispatch(const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) press(event.button.x, event.button.y);
+            if (event.button.button == SDL_BUTTON_LEFT) press(event.button.x, event.button.y, event.button.timestamp);
             break;
         case SDL_MOUSEMOTION:
             drag(event.motion.x, event.motion.y);
@@ -82,7 +82,7 @@ void SdlWindow::dispatch(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) release(event.button.x, event.button.y);
             break;
         case SDL_KEYDOWN:
-            pressKey(event.key.keysym.sym, event.key.repeat != 0);
+            if (!event.key.repeat) pressKey(event.key.keysym.sym, event.key.timestamp);
             break;
         case SDL_KEYUP:
             releaseKey(event.key.keysym.sym);
@@ -96,10 +96,10 @@ std::optional<ClickTarget> SdlWindow::targetAt(int windowX, int windowY) const {
     return clickTargetAt(toGamePixel(windowX, scale_), toGamePixel(windowY, scale_));
 }
 
-void SdlWindow::press(int windowX, int windowY) {
+void SdlWindow::press(int windowX, int windowY, std::uint32_t when) {
     pressed_ = targetAt(windowX, windowY);
     // A disabled push button takes no press at all, so nothing of it can click once the button is enabled again.
-    if (pressed_ && pressed_->kind == ClickTarget::Kind::Start && !form_.startEnabled) pressed_.reset();
+    if (pressed_ && pressed_->kind == ClickTarget::Kind::Start && !startEnabledAt(when)) pressed_.reset();
     pointerOnStart_ = pressed_ && pressed_->kind == ClickTarget::Kind::Start;
     updateStartSunken();
 }
@@ -125,16 +125,37 @@ void SdlWindow::release(int windowX, int windowY) {
         events_->Label1_Click(downOn->index);
 }
 
+namespace {
+
+// The stop/hold button a key stands for: 1, 2 and 3, on the top row or the keypad, for Label1(0), (1) and (2).
+std::optional<std::int16_t> stopButtonOfKey(int key) {
+    for (std::int16_t i = 0; i < 3; ++i)
+        if (key == SDLK_1 + i || key == SDLK_KP_1 + i) return i;
+    return std::nullopt;
+}
+
+}  // namespace
+
 // Form1's only focusable control is the start button, so Space and Enter act on it as on a focused push button:
-// Enter clicks at once, Space presses it in and clicks when let go.
-void SdlWindow::pressKey(int key, bool repeated) {
-    if (repeated || !form_.startEnabled) return;
+// Enter clicks at once, Space presses it in and clicks when let go. The keys 1 to 3 click the stop/hold buttons.
+void SdlWindow::pressKey(int key, std::uint32_t when) {
+    if (const auto button = stopButtonOfKey(key)) {
+        if (events_) events_->Label1_Click(*button);
+        return;
+    }
+    if (!startEnabledAt(when)) return;
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
         clickStart();
     } else if (key == SDLK_SPACE) {
         spaceHeld_ = true;
         updateStartSunken();
     }
+}
+
+// Whether the start button was enabled when an event happened: a press made while it was disabled may reach the
+// window only after the turn, queued behind the turn's last wait, and must not click it then.
+bool SdlWindow::startEnabledAt(std::uint32_t when) const {
+    return form_.startEnabled && when >= startEnabledSince_;
 }
 
 void SdlWindow::releaseKey(int key) {

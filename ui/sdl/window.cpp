@@ -123,6 +123,7 @@ void SdlWindow::SetButtonColour(std::int16_t i, ButtonColour colour) {
 }
 
 void SdlWindow::EnableStart(bool on) {
+    if (on && !form_.startEnabled) startEnabledSince_ = SDL_GetTicks();
     form_.startEnabled = on;
     // Disabling the button lets go of a press held on it, by the mouse or the space bar: only a press that begins
     // while the button is enabled may click.

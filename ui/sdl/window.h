@@ -57,13 +57,14 @@ private:
     // The moment a wait of ms milliseconds that starts now ends: on the clock's next tick boundary after them.
     std::chrono::steady_clock::time_point wakeTime(std::uint32_t ms) const;
     void dispatch(const SDL_Event& event);
-    void press(int windowX, int windowY);
+    void press(int windowX, int windowY, std::uint32_t when);
     void drag(int windowX, int windowY);
     void release(int windowX, int windowY);
-    void pressKey(int key, bool repeated);
+    void pressKey(int key, std::uint32_t when);
     void releaseKey(int key);
     void clickStart();
     void unload();
+    bool startEnabledAt(std::uint32_t when) const;
     void updateStartSunken();
     std::optional<ClickTarget> targetAt(int windowX, int windowY) const;
     void show();
@@ -78,6 +79,7 @@ private:
     std::optional<ClickTarget> pressed_;  // where the primary mouse button went down, while it is held
     bool pointerOnStart_ = false;        // the held mouse button is over the start button it went down on
     bool spaceHeld_ = false;              // the space bar went down on the enabled start button
+    std::uint32_t startEnabledSince_ = 0;  // SDL's tick at which the start button was last enabled
     bool dirty_ = true;                   // the screen no longer shows the state
     bool shown_ = false;
     bool unloaded_ = false;

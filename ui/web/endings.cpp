@@ -34,7 +34,8 @@ void watchEndings(EndingAnswers& answers) {
 
 void watchEndingsOnceTheWindowIsOpen() {}
 
-void stopWatchingEndings() {
+// A page is not ended by the program: between games it has nothing to store.
+void endAtOnceOnEndings(int) {
     watching = nullptr;
     beforeEverySleep(nullptr);
 }

@@ -8,10 +8,11 @@
 namespace {
 
 std::atomic<EndingAnswers*> watching{nullptr};
+std::atomic<int> statusWhenNoGame{0};
 
 BOOL WINAPI onConsoleEvent(DWORD event) {
     EndingAnswers* answers = watching.load();
-    if (!answers) return event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;  // on the way out: the rest ends us
+    if (!answers) ExitProcess(static_cast<UINT>(statusWhenNoGame.load()));
     answers->closeSoon();
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
     // The game's thread stores the coins and returns from main, which ends the process and this thread with it.
@@ -19,11 +20,20 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
     return TRUE;
 }
 
+void handleConsoleEvents() {
+    static const bool installed = SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+    (void)installed;
+}
+
 }  // namespace
 
 void closeOnConsoleEvents(EndingAnswers& answers) {
     watching = &answers;
-    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+    handleConsoleEvents();
 }
 
-void ignoreConsoleEvents() { watching = nullptr; }
+void exitOnConsoleEvents(int exitStatus) {
+    statusWhenNoGame = exitStatus;
+    watching = nullptr;
+    handleConsoleEvents();
+}

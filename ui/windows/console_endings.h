@@ -4,10 +4,11 @@
 
 #include "ui/endings.h"
 
-// Each asks the window to close as the player's close would (Form_Unload stores the coins). Ctrl+C and Ctrl+Break
-// are then answered; a closed console, a log-off or a shut-down would end the process as soon as the handler
-// returns, so the handler holds Windows back (up to its five seconds) until the game has stored and ended.
+// While a game runs each asks the window to close as the player's close would (Form_Unload stores the coins).
+// Ctrl+C and Ctrl+Break are then answered; a closed console, a log-off or a shut-down would end the process as soon
+// as the handler returns, so the handler holds Windows back (up to its five seconds) until the game has stored and
+// ended.
 void closeOnConsoleEvents(EndingAnswers& answers);
 
-// From now on the console's events no longer reach the game.
-void ignoreConsoleEvents();
+// While no game runs: each ends the process at once with this status.
+void exitOnConsoleEvents(int exitStatus);

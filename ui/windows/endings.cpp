@@ -17,7 +17,7 @@ void watchEndings(EndingAnswers& answers) {
 
 void watchEndingsOnceTheWindowIsOpen() { storeAtSessionEnd(*watching); }
 
-void stopWatchingEndings() {
+void endAtOnceOnEndings(int exitStatus) {
     ignoreSessionEnd();
-    ignoreConsoleEvents();
+    exitOnConsoleEvents(exitStatus);
 }

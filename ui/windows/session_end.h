@@ -9,5 +9,5 @@
 // are caught the moment SDL shows it.
 void storeAtSessionEnd(EndingAnswers& answers);
 
-// From now on the session's end is the window's own business again.
+// From now on the session's end is the window's own business again: Windows ends the process with it.
 void ignoreSessionEnd();
