@@ -1,4 +1,4 @@
-# What bench/run and bench/windows/run share: statistics, processor ticks, and a game started spinning on the
+# What bench/run and bench/windows/run share: statistics, processor time, and a game started spinning on the
 # private display. Sourced after tests/e2e/library.sh (start_game, retry, await_exit) and after the caller has set
 # WORK, xserver_pid and the functions say and die.
 
@@ -8,15 +8,21 @@ percentile() {
     sort -g | awk -v p="$1" '{ v[NR] = $1 } END { if (!NR) { print "nan"; exit } i = int(p / 100 * NR); if (i < p / 100 * NR) i++; if (i < 1) i = 1; print v[i] }'
 }
 calc() { awk "BEGIN { printf \"$1\", $2 }"; }
-# user + system clock ticks of a process, all its threads together (/proc/PID/stat fields 14 and 15).
-cpu_ticks() {
+# The processor time a process has used so far, all its threads together, in milliseconds: the scheduler's own count
+# to the microsecond where the kernel shows it (/proc/PID/task/*/sched), else user + system clock ticks
+# (/proc/PID/stat fields 14 and 15), which come in hundredths of a second.
+ticks_per_second=$(getconf CLK_TCK)
+cpu_ms() {
     local stat
+    if [[ -r /proc/$1/sched ]]; then
+        awk '$1 == "se.sum_exec_runtime" { ms += $3 } END { printf "%.3f\n", ms }' /proc/"$1"/task/*/sched
+        return
+    fi
     stat=$(<"/proc/$1/stat") || return 1
     stat=${stat##*) }
     set -- $stat
-    echo $((${12} + ${13}))
+    calc "%.3f" "(${12} + ${13}) * 1000 / $ticks_per_second"
 }
-ticks_per_second=$(getconf CLK_TCK)
 now_ns() { date +%s%N; }
 
 # The reel display's inside, as raw RGB, so two looks can be compared.

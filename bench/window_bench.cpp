@@ -1,7 +1,9 @@
-// Micro-benchmarks on the real SDL window: a spin frame (three reels drawn, then presented), and its parts.
+// Micro-benchmarks on the real SDL window: a spin frame (three reels drawn, then presented), its parts, and the same
+// frame presented whole, as an expose presents it.
 //
-// It needs a display (bench/run starts a private Xvfb). The benchmarks run inside a start-button click, so the
-// window is shown and presents exactly as it does during a turn: the click is pushed into SDL's own queue.
+// It needs a display (bench/run starts a private Xvfb, and runs it at factor 1 and 4 through PLIMZO_SCALE). The
+// benchmarks run inside a start-button click, so the window is shown and presents exactly as it does during a turn:
+// the click is pushed into SDL's own queue.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,25 @@
 namespace {
 
 SdlWindow* theWindow = nullptr;
+
+// The game's window is the only one SDL has made here, so it has the first id.
+SDL_Window* sdlWindow() { return SDL_GetWindowFromID(1); }
+
+int windowScale() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(sdlWindow(), &w, &h);
+    return w / layout::kFormWidth;
+}
+
+// The reel windows, the boxes of the form a spin frame changes.
+Box reelWindow(int reel) {
+    return {layout::kPicture2.x + layout::reelLeft(reel), layout::kPicture2.y, layout::kReelWidth, layout::kPicture2.h};
+}
+
+void drawReels(SdlWindow& window, std::int16_t& p) {
+    for (std::int16_t reel = 0; reel < 3; ++reel) window.DrawReel(reel, static_cast<std::int16_t>(p + 96 * reel));
+    p = static_cast<std::int16_t>((p + 13) % 320);
+}
 
 struct BenchDone {};
 
@@ -42,8 +63,8 @@ private:
         event.button.button = SDL_BUTTON_LEFT;
         event.button.state = pressed;
         event.button.clicks = 1;
-        event.button.x = layout::kStartButton.x + layout::kStartButton.w / 2;
-        event.button.y = layout::kStartButton.y + layout::kStartButton.h / 2;
+        event.button.x = (layout::kStartButton.x + layout::kStartButton.w / 2) * windowScale();
+        event.button.y = (layout::kStartButton.y + layout::kStartButton.h / 2) * windowScale();
         SDL_PushEvent(&event);
     }
     // The window manager maps and exposes the window in its own time; let that finish before anything is timed.
@@ -59,61 +80,81 @@ private:
 // The target: one frame of a spin as the turn draws it, three reels then the present that PumpEvents does.
 // The present waits for the X server to take the picture, so the wall time is the figure, not this process's CPU.
 void SpinFrameWindow(benchmark::State& state) {
-    SdlWindow& window = *theWindow;
     std::int16_t p = 0;
     for (auto _ : state) {
-        for (std::int16_t reel = 0; reel < 3; ++reel) window.DrawReel(reel, static_cast<std::int16_t>(p + 96 * reel));
-        window.PumpEvents();
-        p = static_cast<std::int16_t>((p + 13) % 320);
+        drawReels(*theWindow, p);
+        theWindow->PumpEvents();
     }
 }
 BENCHMARK(SpinFrameWindow)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// The drawing alone: three 32 x 64 sprite copies onto the retained reel display, nothing presented.
-void SpinFrameDrawOnly(benchmark::State& state) {
-    SdlWindow& window = *theWindow;
+// What the spin frame costs when the whole window goes to the screen, as every frame did before frames presented only
+// what changed: the same three reels, and an expose, which presents all of the window.
+void SpinFrameWholeWindow(benchmark::State& state) {
+    SDL_Event expose{};
+    expose.type = SDL_WINDOWEVENT;
+    expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+    expose.window.windowID = SDL_GetWindowID(sdlWindow());
     std::int16_t p = 0;
     for (auto _ : state) {
-        for (std::int16_t reel = 0; reel < 3; ++reel) window.DrawReel(reel, static_cast<std::int16_t>(p + 96 * reel));
-        p = static_cast<std::int16_t>((p + 13) % 320);
+        drawReels(*theWindow, p);
+        SDL_PushEvent(&expose);
+        theWindow->PumpEvents();
     }
-    window.PumpEvents();
+}
+BENCHMARK(SpinFrameWholeWindow)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The drawing alone: three 32 x 64 sprite copies onto the retained reel display, nothing presented.
+void SpinFrameDrawOnly(benchmark::State& state) {
+    std::int16_t p = 0;
+    for (auto _ : state) drawReels(*theWindow, p);
+    theWindow->PumpEvents();
 }
 BENCHMARK(SpinFrameDrawOnly)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// Composing the whole frame into the software framebuffer: the background, counters, buttons and reels.
-void PaintFrame(benchmark::State& state) {
+// Composing the three reel windows from the state into the framebuffer, and enlarging them when the window is.
+void ComposeReels(benchmark::State& state) {
+    const int scale = windowScale();
     const FormPainter painter;
     const FormState form;
     const SurfacePtr framebuffer = newFrameSurface(layout::kFormWidth, layout::kFormHeight);
-    if (!framebuffer) {
+    const SurfacePtr enlarged = newFrameSurface(layout::kFormWidth * scale, layout::kFormHeight * scale);
+    if (!framebuffer || !enlarged) {
         state.SkipWithError("no framebuffer");
         return;
     }
     for (auto _ : state) {
-        painter.paint(form, *framebuffer);
-        benchmark::DoNotOptimize(framebuffer->pixels);
+        for (int reel = 0; reel < 3; ++reel) {
+            painter.paint(form, *framebuffer, reelWindow(reel));
+            if (scale > 1) enlarge(*framebuffer, *enlarged, scale, reelWindow(reel));
+        }
+        benchmark::DoNotOptimize(enlarged->pixels);
     }
 }
-BENCHMARK(PaintFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComposeReels)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// Putting an already composed frame on the screen: the blit into the window surface and the X server's copy.
-void PutFrameOnScreen(benchmark::State& state) {
-    // The game's window is the only one SDL has made here, so it has the first id.
-    SDL_Window* window = SDL_GetWindowFromID(1);
+// Putting composed reel windows on the screen: the blits into the window surface and the X server's copy of them.
+void PutReelsOnScreen(benchmark::State& state) {
+    const int scale = windowScale();
+    SDL_Window* window = sdlWindow();
     SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
-    const SurfacePtr framebuffer = newFrameSurface(layout::kFormWidth, layout::kFormHeight);
-    if (!target || !framebuffer) {
+    const SurfacePtr frame = newFrameSurface(layout::kFormWidth * scale, layout::kFormHeight * scale);
+    if (!target || !frame) {
         state.SkipWithError("no window surface");
         return;
     }
-    SDL_FillRect(framebuffer.get(), nullptr, SDL_MapRGB(framebuffer->format, 64, 64, 64));
+    SDL_FillRect(frame.get(), nullptr, SDL_MapRGB(frame->format, 64, 64, 64));
+    SDL_Rect rects[3];
+    for (int reel = 0; reel < 3; ++reel) {
+        const Box box = reelWindow(reel);
+        rects[reel] = {box.x * scale, box.y * scale, box.w * scale, box.h * scale};
+    }
     for (auto _ : state) {
-        SDL_BlitSurface(framebuffer.get(), nullptr, target, nullptr);
-        SDL_UpdateWindowSurface(window);
+        for (SDL_Rect rect : rects) SDL_BlitSurface(frame.get(), &rect, target, &rect);
+        SDL_UpdateWindowSurfaceRects(window, rects, 3);
     }
 }
-BENCHMARK(PutFrameOnScreen)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PutReelsOnScreen)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,6 +8,9 @@ begin_script "$@"
 # button_is_at_3 SHOT I R G B: the inside of enlarged stop/hold button I is all that colour.
 button_is_at_3() { all_colour "$1" $(scaled ${STOP_BUTTON_INSIDES[$2]} 3) "$3" "$4" "$5"; }
 first_frame_at_3() { all_colour "$1" $(scaled $PICTURE2 3) $PICTURE2_GROUND; }
+# at_factor_1 SHOT CONDITION: the condition asked of the factor 3 shot reduced to the game's own pixels.
+at_factor_1() { convert "$1" -sample "${FORM_WIDTH}x$FORM_HEIGHT" "$1.reduced.png" && "$2" "$1.reduced.png"; }
+click_at_3() { click_at "$game_window" $((3 * $1)) $((3 * $2)); }
 
 # The window's client area lies on the screen, with room above it for the title bar.
 on_screen() {
@@ -57,6 +60,26 @@ check "the green is exactly two enlarged buttons' insides" \
     -eq $((2 * $(area_of $(scaled ${STOP_BUTTON_INSIDES[0]} 3))))
 check "factor 3 closes normally" close_game
 check "factor 3 saves as any window does" save_holds "$WORK/three/Plimzo.dat" 20 0
+
+# A frame puts on the screen only what changed: the reel windows while they spin, a button, a counter. After a whole
+# turn the screen must still show exactly the frame that presenting all of the window gives, which minimising and
+# restoring the window brings (an expose presents the whole window).
+start_game "$WORK/turn3" PLIMZO_SCALE=3 || { echo "no window for the turn at factor 3"; exit 1; }
+check "factor 3 draws its first frame for the turn" shoot_until "$game_window" turn3.first first_frame_at_3
+click_at_3 $(centre_of $START_BUTTON)
+check "a click on the enlarged start button starts a turn" \
+    shoot_until "$game_window" turn3.spun at_factor_1 start_disabled
+for i in 0 1 2; do click_at_3 $(centre_of ${STOP_BUTTONS[$i]}); done
+check "the turn at factor 3 ends" patiently shoot_until "$game_window" turn3.over at_factor_1 turn_over
+check "after the turn every game pixel is still an exact 3 x 3 block" \
+    zero "$(mixed_blocks "$SHOTS/turn3.over.png" 3)"
+# Restored, the window comes back blank until the whole frame is presented; then it must equal the shot before.
+same_as_before_minimising() { zero "$(differences_between "$SHOTS/turn3.over.png" "$1")"; }
+xdotool windowminimize --sync "$game_window"
+xdotool windowactivate --sync "$game_window"
+check "minimised and restored, the whole window shows exactly what the turn's frames left on the screen" \
+    shoot_until "$game_window" turn3.restored same_as_before_minimising
+check "the turn at factor 3 closes normally" close_game
 
 # A forced factor too large for the screen is cut down to the largest whose window fits the screen's width and its
 # height less 40 lines for the title bar: on 1024 x 768 that is 4, where 8 would put the start button off the screen.

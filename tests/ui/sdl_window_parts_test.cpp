@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 
 #include "assets/pictures.h"
 #include "ui/sdl/painter.h"
@@ -73,11 +74,31 @@ TEST(ScaleFactor, EnlargingMakesEverySourcePixelAnExactBlock) {
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 5; ++x) pixel(*source, x, y) = static_cast<Uint32>(0x10000 * x + 0x100 * y + 7);
         const SurfacePtr target = newFrameSurface(5 * scale, 4 * scale);
-        enlarge(*source, *target, scale);
+        enlarge(*source, *target, scale, {0, 0, 5, 4});
         for (int y = 0; y < 4 * scale; ++y)
             for (int x = 0; x < 5 * scale; ++x)
                 ASSERT_EQ(pixel(*target, x, y), pixel(*source, x / scale, y / scale))
                     << "scale " << scale << " at " << x << "," << y;
+    }
+}
+
+// What a frame changed is enlarged alone: its blocks, and nothing else of the enlarged picture.
+TEST(ScaleFactor, EnlargingAnAreaWritesItsBlocksAndNothingElse) {
+    const SurfacePtr source = newFrameSurface(6, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) pixel(*source, x, y) = static_cast<Uint32>(0x10000 * x + 0x100 * y + 7);
+    const Uint32 untouched = 0xabcdef;
+    const Box areas[] = {{0, 0, 6, 5}, {1, 2, 3, 1}, {5, 4, 1, 1}, {0, 3, 6, 2}, {2, 0, 1, 5}};
+    for (int scale : {1, 3, 4}) {
+        for (const Box& area : areas) {
+            const SurfacePtr target = newFrameSurface(6 * scale, 5 * scale);
+            SDL_FillRect(target.get(), nullptr, untouched);
+            enlarge(*source, *target, scale, area);
+            for (int y = 0; y < 5 * scale; ++y)
+                for (int x = 0; x < 6 * scale; ++x)
+                    ASSERT_EQ(pixel(*target, x, y), area.contains(x / scale, y / scale) ? pixel(*source, x / scale, y / scale) : untouched)
+                        << "scale " << scale << ", area at " << area.x << "," << area.y << ", pixel " << x << "," << y;
+        }
     }
 }
 
@@ -146,5 +167,49 @@ TEST_F(Composition, TheStartButtonCaptionIsBlackOnlyWhileEnabled) {
         painter.paint(state, *frame);
         EXPECT_EQ(countColour(*frame, face, Colour{}) > 0, enabled) << enabled;
         EXPECT_EQ(countColour(*frame, face, Colour{128, 128, 128}) > 0, !enabled) << enabled;
+    }
+}
+
+// Composing one area gives exactly that area of the whole frame and leaves the rest of the framebuffer alone, wherever
+// the area cuts the counters' digits, the caption, a border or the reels, and whatever the controls show.
+TEST_F(Composition, ComposingAnAreaGivesThatAreaOfTheWholeFrameAndNothingElse) {
+    for (int y = 0; y < state.picture2.height; ++y)
+        for (int x = 0; x < state.picture2.width; ++x)
+            state.picture2.set(x, y, {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 4), 77});
+    state.record = "-32768";
+    state.score = "20";
+    state.buttons = {ButtonColour::Green, ButtonColour::Red, ButtonColour::DarkRed};
+
+    std::vector<Box> areas = {kWholeForm,
+                              {30, 20, 10, 5} /* through the record's digits */,
+                              {131, 11, 9, 9} /* through the caption */,
+                              layout::kStartButton,
+                              {15, 39, 3, 70} /* the reel display's left border */,
+                              {20, 41, 32, 63} /* a reel window */,
+                              layout::kPicture2 /* all of the reels' inside */,
+                              {17, 40, 20, 20} /* the reels' inside and the border above it */,
+                              {100, 100, 100, 100} /* past the bottom-right corner */,
+                              {-10, -10, 20, 30} /* past the top-left corner */,
+                              {60, 60, 0, 10} /* nothing */};
+    std::mt19937 random(22);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int i = 0; i < 100; ++i) areas.push_back({between(-5, 150), between(-5, 160), between(1, 60), between(1, 60)});
+
+    const Uint32 untouched = 0x010203;
+    const SurfacePtr whole = newFrameSurface(layout::kFormWidth, layout::kFormHeight);
+    for (const bool enabled : {true, false}) {
+        state.startEnabled = enabled;
+        state.startSunken = enabled;
+        state.reelsVisible = enabled;  // hidden, the background shows where the reels were
+        painter.paint(state, *whole);
+        for (const Box& area : areas) {
+            SDL_FillRect(frame.get(), nullptr, untouched);
+            painter.paint(state, *frame, area);
+            for (int y = 0; y < layout::kFormHeight; ++y)
+                for (int x = 0; x < layout::kFormWidth; ++x)
+                    ASSERT_EQ(pixel(*frame, x, y), area.contains(x, y) ? pixel(*whole, x, y) : untouched)
+                        << "area " << area.x << "," << area.y << " " << area.w << "x" << area.h << ", pixel " << x
+                        << "," << y << (enabled ? ", enabled, reels shown" : ", disabled, reels hidden");
+        }
     }
 }

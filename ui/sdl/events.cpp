@@ -25,10 +25,12 @@ void SdlWindow::run(FormEvents& events) {
     }
 }
 
+// One read of the window system, then every event it queued: SDL_PollEvent would read it again for each of them and
+// once more to find none left, a dozen reads of the X connection in every frame of a spin.
 void SdlWindow::PumpEvents() {
     SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) dispatch(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) dispatch(event);
     presentIfDirty();
 }
 
@@ -61,7 +63,7 @@ void SdlWindow::dispatch(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    dirty_ = true;
+                    changed_.markAll();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A push button held with the space bar springs back without clicking when focus goes.
@@ -183,5 +185,5 @@ void SdlWindow::updateStartSunken() {
     const bool sunken = form_.startEnabled && (pointerOnStart_ || spaceHeld_);
     if (sunken == form_.startSunken) return;
     form_.startSunken = sunken;
-    dirty_ = true;
+    changed_.mark(layout::kStartButton);
 }

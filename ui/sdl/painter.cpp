@@ -6,6 +6,12 @@
 
 #include "ui/text/baked_faces.h"
 
+// A surface, and the part of it that drawing may change.
+struct Canvas {
+    SDL_Surface& target;
+    Box area;  // within the surface
+};
+
 namespace {
 
 constexpr Colour kBlack{0, 0, 0};
@@ -15,35 +21,46 @@ constexpr Colour kShadow{128, 128, 128};  // the inner bottom-right edge, and a 
 
 std::uint32_t pixelOf(const SDL_Surface& target, Colour c) { return SDL_MapRGB(target.format, c.r, c.g, c.b); }
 
+std::uint32_t* rowOf(SDL_Surface& target, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + y * target.pitch);
+}
+
 // Row by row: SDL_FillRect's streaming stores are slow on rows this short.
-void fill(SDL_Surface& target, const Box& box, Colour c) {
-    const int left = std::max(box.x, 0), right = std::min(box.x + box.w, target.w);
-    const int top = std::max(box.y, 0), bottom = std::min(box.y + box.h, target.h);
-    const std::uint32_t pixel = pixelOf(target, c);
-    auto* base = static_cast<std::uint8_t*>(target.pixels);
-    for (int y = top; y < bottom; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(base + y * target.pitch);
-        std::fill(row + left, row + right, pixel);
-    }
+void fill(const Canvas& canvas, const Box& box, Colour c) {
+    const Box part = overlapOf(box, canvas.area);
+    const std::uint32_t pixel = pixelOf(canvas.target, c);
+    for (int y = part.y; y < part.y + part.h; ++y) std::fill_n(rowOf(canvas.target, y) + part.x, part.w, pixel);
 }
 
 // A one-pixel frame; the top and left sides in one colour, the bottom and right in another.
-void frame(SDL_Surface& target, const Box& box, Colour topLeft, Colour bottomRight) {
-    fill(target, {box.x, box.y, box.w - 1, 1}, topLeft);
-    fill(target, {box.x, box.y, 1, box.h - 1}, topLeft);
-    fill(target, {box.x, box.y + box.h - 1, box.w, 1}, bottomRight);
-    fill(target, {box.x + box.w - 1, box.y, 1, box.h}, bottomRight);
+void frame(const Canvas& canvas, const Box& box, Colour topLeft, Colour bottomRight) {
+    fill(canvas, {box.x, box.y, box.w - 1, 1}, topLeft);
+    fill(canvas, {box.x, box.y, 1, box.h - 1}, topLeft);
+    fill(canvas, {box.x, box.y + box.h - 1, box.w, 1}, bottomRight);
+    fill(canvas, {box.x + box.w - 1, box.y, 1, box.h}, bottomRight);
 }
 
 // Sets the pixels under a mask's ink to one colour, the mask's top-left corner at (left, top).
-void drawInk(SDL_Surface& target, const TextMask& mask, int left, int top, Colour c) {
-    const std::uint32_t pixel = pixelOf(target, c);
-    auto* base = static_cast<std::uint8_t*>(target.pixels);
-    for (int y = 0; y < mask.height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(base + (top + y) * target.pitch) + left;
-        for (int x = 0; x < mask.width; ++x)
-            if (mask.at(x, y)) row[x] = pixel;
+void drawInk(const Canvas& canvas, const TextMask& mask, int left, int top, Colour c) {
+    const Box part = overlapOf({left, top, mask.width, mask.height}, canvas.area);
+    const std::uint32_t pixel = pixelOf(canvas.target, c);
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        std::uint32_t* row = rowOf(canvas.target, y);
+        for (int x = part.x; x < part.x + part.w; ++x)
+            if (mask.at(x - left, y - top)) row[x] = pixel;
     }
+}
+
+// A picture's pixels are packed R, G, B bytes, so one conversion copies a part of it whole.
+static_assert(sizeof(Colour) == 3);
+void copyPicture(const Canvas& canvas, const Picture& picture, int left, int top) {
+    const Box part = overlapOf({left, top, picture.width, picture.height}, canvas.area);
+    if (!hasArea(part)) return;
+    const auto* from = reinterpret_cast<const std::uint8_t*>(picture.pixels.data()) +
+                       ((part.y - top) * picture.width + (part.x - left)) * 3;
+    auto* to = reinterpret_cast<std::uint8_t*>(rowOf(canvas.target, part.y) + part.x);
+    SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGB24, from, picture.width * 3, canvas.target.format->format,
+                      to, canvas.target.pitch);
 }
 
 }  // namespace
@@ -52,12 +69,8 @@ SurfacePtr newFrameSurface(int w, int h) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
 }
 
-// A picture's pixels are packed R, G, B bytes, so one conversion copies it whole.
-static_assert(sizeof(Colour) == 3);
 void copyPicture(const Picture& picture, SDL_Surface& target, int left, int top) {
-    auto* at = static_cast<std::uint8_t*>(target.pixels) + top * target.pitch + left * 4;
-    SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGB24, picture.pixels.data(), picture.width * 3,
-                      target.format->format, at, target.pitch);
+    copyPicture(Canvas{target, {0, 0, target.w, target.h}}, picture, left, top);
 }
 
 // Each face holds only the glyphs of the characters it shows; the caption's is let go once its one text is drawn.
@@ -74,53 +87,62 @@ FormPainter::FormPainter() : counterFace_(bakedFace(kCounterFace).value()) {
     caption_ = CaptionPlaces{shifted(0), shifted(1)};
 }
 
-void FormPainter::paint(const FormState& state, SDL_Surface& framebuffer) const {
-    copyPicture(state.form1, framebuffer, 0, 0);
-
-    paintCounter(record_, state.record, layout::kRecordCounter, framebuffer);
-    paintCounter(score_, state.score, layout::kScoreCounter, framebuffer);
-    for (std::size_t i = 0; i < layout::kStopButtons.size(); ++i) {
-        fill(framebuffer, layout::kStopButtons[i], kBlack);
-        fill(framebuffer, layout::kStopButtons[i].inset(1), rgbOf(state.buttons[i]));
+void FormPainter::paint(const FormState& state, SDL_Surface& framebuffer, const Box& area) const {
+    const Canvas canvas{framebuffer, overlapOf(area, {0, 0, framebuffer.w, framebuffer.h})};
+    if (!hasArea(canvas.area)) return;
+    // Nothing shows over the reels' inside, and it hides everything under it: an area within it (a spin frame's reel
+    // windows) is Picture2 alone.
+    if (state.reelsVisible && overlapOf(canvas.area, layout::kPicture2) == canvas.area) {
+        copyPicture(canvas, state.picture2, layout::kPicture2.x, layout::kPicture2.y);
+        return;
     }
-    paintStartButton(state, framebuffer);
+    copyPicture(canvas, state.form1, 0, 0);
+
+    paintCounter(record_, state.record, layout::kRecordCounter, canvas);
+    paintCounter(score_, state.score, layout::kScoreCounter, canvas);
+    for (std::size_t i = 0; i < layout::kStopButtons.size(); ++i) {
+        fill(canvas, layout::kStopButtons[i], kBlack);
+        fill(canvas, layout::kStopButtons[i].inset(1), rgbOf(state.buttons[i]));
+    }
+    paintStartButton(state, canvas);
     if (state.reelsVisible) {
-        fill(framebuffer, layout::kReelDisplay, kBlack);
-        copyPicture(state.picture2, framebuffer, layout::kPicture2.x, layout::kPicture2.y);
+        fill(canvas, layout::kReelDisplay, kBlack);
+        copyPicture(canvas, state.picture2, layout::kPicture2.x, layout::kPicture2.y);
     }
 }
 
 // A counter is a borderless, transparent label: black text flush with its top right corner, clipped to the label.
 void FormPainter::paintCounter(ShownCounter& label, const std::string& text, const Box& box,
-                               SDL_Surface& framebuffer) const {
+                               const Canvas& canvas) const {
+    if (!hasArea(overlapOf(box, canvas.area))) return;
     if (label.text != text) {
         const TextMask ink = counterFace_.render(text);
         label.pixels = placeInBox(ink, box.w, box.h, box.w - ink.width, 0);
         label.text = text;
     }
-    drawInk(framebuffer, label.pixels, box.x, box.y, kBlack);
+    drawInk(canvas, label.pixels, box.x, box.y, kBlack);
 }
 
 // The start button is an ordinary push button with a pale yellow face: raised, or pressed in while held,
 // its caption etched in grey while it is disabled.
-void FormPainter::paintStartButton(const FormState& state, SDL_Surface& framebuffer) const {
+void FormPainter::paintStartButton(const FormState& state, const Canvas& canvas) const {
     const Box& box = layout::kStartButton;
-    fill(framebuffer, box, layout::kStartFace);
+    fill(canvas, box, layout::kStartFace);
     const bool sunken = state.startSunken && state.startEnabled;
     if (sunken) {
-        frame(framebuffer, box, kBlack, kBlack);
-        frame(framebuffer, box.inset(1), kShadow, kShadow);
+        frame(canvas, box, kBlack, kBlack);
+        frame(canvas, box.inset(1), kShadow, kShadow);
     } else {
-        frame(framebuffer, box, kLight, kBlack);
-        frame(framebuffer, box.inset(1), kWhite, kShadow);
+        frame(canvas, box, kLight, kBlack);
+        frame(canvas, box.inset(1), kWhite, kShadow);
     }
 
     const Box inside = box.inset(2);
     if (state.startEnabled) {
-        drawInk(framebuffer, sunken ? caption_.downRight : caption_.centred, inside.x, inside.y, kBlack);
+        drawInk(canvas, sunken ? caption_.downRight : caption_.centred, inside.x, inside.y, kBlack);
     } else {
         // Etched: grey over a white copy one pixel down and right.
-        drawInk(framebuffer, caption_.downRight, inside.x, inside.y, kWhite);
-        drawInk(framebuffer, caption_.centred, inside.x, inside.y, kShadow);
+        drawInk(canvas, caption_.downRight, inside.x, inside.y, kWhite);
+        drawInk(canvas, caption_.centred, inside.x, inside.y, kShadow);
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls.h"
+#include "dirty_region.h"
 #include "ui/text/text_face.h"
 
 struct SurfaceDeleter {
@@ -21,13 +22,16 @@ SurfacePtr newFrameSurface(int w, int h);
 // Copies a whole picture onto a 32-bit surface with its top-left corner at (left, top).
 void copyPicture(const Picture& picture, SDL_Surface& target, int left, int top);
 
+struct Canvas;
+
 // Draws frames; owns the counters' face, baked into the program when it was built.
 class FormPainter {
 public:
     FormPainter();
 
-    // Composes the whole client area from the state alone into a 32-bit software framebuffer of the form's size.
-    void paint(const FormState& state, SDL_Surface& framebuffer) const;
+    // Composes the area of the client area (all of it unless told) from the state alone into a 32-bit software
+    // framebuffer of the form's size; nothing outside the area changes.
+    void paint(const FormState& state, SDL_Surface& framebuffer, const Box& area = kWholeForm) const;
 
 private:
     // A counter as its label last showed it. A spin presents twenty frames a second and the counters seldom change
@@ -42,8 +46,8 @@ private:
         TextMask centred, downRight;
     };
 
-    void paintCounter(ShownCounter& label, const std::string& text, const Box& box, SDL_Surface& framebuffer) const;
-    void paintStartButton(const FormState& state, SDL_Surface& framebuffer) const;
+    void paintCounter(ShownCounter& label, const std::string& text, const Box& box, const Canvas& canvas) const;
+    void paintStartButton(const FormState& state, const Canvas& canvas) const;
 
     TextFace counterFace_;
     CaptionPlaces caption_;

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "game/layout.h"
+
 inline constexpr int kMaxScale = 8;
 
 // The factor the player's environment asks for through PLIMZO_SCALE: a whole number 1 to 8, nothing otherwise.
@@ -23,6 +25,7 @@ int largestScaleThatFits(int windowWidth, int windowHeight, int usableWidth, int
 // above the window stay outside it.
 int toGamePixel(int windowCoordinate, int scale);
 
-// Copies source into target with every source pixel an exact scale x scale block. Both are 32 bits a pixel in the
-// same format; target is at least scale times the source in each direction.
-void enlarge(const SDL_Surface& source, SDL_Surface& target, int scale);
+// Copies the area of source into target with every source pixel an exact scale x scale block, at scale times its
+// place. Both are 32 bits a pixel in the same format; target is at least scale times the source in each direction,
+// and the area lies within the source.
+void enlarge(const SDL_Surface& source, SDL_Surface& target, int scale, const Box& area);

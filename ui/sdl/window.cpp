@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/pictures.h"
 #include "game/game.h"
@@ -41,7 +43,10 @@ int chooseScale(std::optional<int> forced) {
 struct SdlWindow::Screen {
     SDL_Window* window = nullptr;
     SurfacePtr framebuffer;  // the client area at the game's own size
-    SurfacePtr enlarged;     // the framebuffer at the window's scale; none at scale 1
+    // The framebuffer at the window's scale, for a window surface of another pixel format only: anywhere else
+    // the frame is enlarged straight onto the window surface.
+    SurfacePtr enlarged;
+    SDL_Surface* shownOn = nullptr;  // the window surface the last frame went to, while it holds that frame
 
     ~Screen() {
         if (window) SDL_DestroyWindow(window);
@@ -90,8 +95,7 @@ const char* SdlWindow::open(std::optional<int> forcedScale) {
     setIcon(screen_->window);
 
     screen_->framebuffer = newFrameSurface(layout::kFormWidth, layout::kFormHeight);
-    if (scale_ > 1) screen_->enlarged = newFrameSurface(layout::kFormWidth * scale_, layout::kFormHeight * scale_);
-    if (!screen_->framebuffer || (scale_ > 1 && !screen_->enlarged)) {
+    if (!screen_->framebuffer) {
         screen_.reset();
         return "SDL_CreateRGBSurfaceWithFormat";
     }
@@ -108,22 +112,32 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h,
                            std::int16_t sx, std::int16_t sy) {
     copySprite(spriteSheet(), surface == Surface::Form1 ? form_.form1 : form_.picture2, x, y, w, h, sx, sy);
-    dirty_ = true;
+    if (surface == Surface::Form1)
+        changed_.mark({x, y, w, h});
+    else  // Picture2 is seen through the reel display's inside; what falls outside it is not drawn
+        changed_.mark(overlapOf({layout::kPicture2.x + x, layout::kPicture2.y + y, w, h}, layout::kPicture2));
 }
 
 void SdlWindow::ShowCounters(std::int16_t record, std::int16_t score) {
-    form_.record = std::to_string(record);
-    form_.score = std::to_string(score);
-    dirty_ = true;
+    const auto show = [this](std::string& shown, std::string text, const Box& box) {
+        if (shown == text) return;
+        shown = std::move(text);
+        changed_.mark(box);
+    };
+    show(form_.record, std::to_string(record), layout::kRecordCounter);
+    show(form_.score, std::to_string(score), layout::kScoreCounter);
 }
 
 void SdlWindow::SetButtonColour(std::int16_t i, ButtonColour colour) {
-    form_.buttons.at(static_cast<std::size_t>(i)) = colour;
-    dirty_ = true;
+    ButtonColour& shown = form_.buttons.at(static_cast<std::size_t>(i));
+    if (shown == colour) return;
+    shown = colour;
+    changed_.mark(layout::kStopButtons[static_cast<std::size_t>(i)]);
 }
 
 void SdlWindow::EnableStart(bool on) {
     if (on && !form_.startEnabled) startEnabledSince_ = SDL_GetTicks();
+    if (form_.startEnabled != on) changed_.mark(layout::kStartButton);
     form_.startEnabled = on;
     // Disabling the button lets go of a press held on it, by the mouse or the space bar: only a press that begins
     // while the button is enabled may click.
@@ -133,12 +147,11 @@ void SdlWindow::EnableStart(bool on) {
         spaceHeld_ = false;
     }
     updateStartSunken();
-    dirty_ = true;
 }
 
 void SdlWindow::HideReels() {
+    if (form_.reelsVisible) changed_.mark(layout::kReelDisplay);
     form_.reelsVisible = false;
-    dirty_ = true;
 }
 
 void SdlWindow::CloseWindow() { unload(); }
@@ -147,22 +160,54 @@ void SdlWindow::show() {
     SDL_ShowWindow(screen_->window);
     shown_ = true;
     // Drivers without a window system send no expose event, so the first frame is drawn unasked.
-    dirty_ = true;
+    changed_.markAll();
     presentIfDirty();
 }
 
-// Composes the whole frame from the state and puts it on the screen, enlarged block by block.
+// Composes what changed since the last frame from the state, and puts only that on the screen, enlarged block by
+// block. A window surface that has not shown a frame yet gets all of it.
 void SdlWindow::presentIfDirty() {
-    if (!dirty_ || !shown_) return;
+    if (changed_.empty() || !shown_) return;
     SDL_Surface* target = SDL_GetWindowSurface(screen_->window);
-    if (!target) return;  // stays dirty: the next event tries again
-    painter_->paint(form_, *screen_->framebuffer);
-    SDL_Surface* frame = screen_->framebuffer.get();
-    if (scale_ > 1) {
-        enlarge(*screen_->framebuffer, *screen_->enlarged, scale_);
-        frame = screen_->enlarged.get();
+    if (!target) {
+        screen_->shownOn = nullptr;  // the next surface starts blank, wherever it lies
+        return;                     // still to present: the next event tries again
     }
-    SDL_BlitSurface(frame, nullptr, target, nullptr);
-    SDL_UpdateWindowSurface(screen_->window);
-    dirty_ = false;
+    if (target != screen_->shownOn) changed_.markAll();
+    std::vector<SDL_Rect> rects;
+    rects.reserve(changed_.boxes().size());
+    for (const Box& box : changed_.boxes()) {
+        painter_->paint(form_, *screen_->framebuffer, box);
+        if (!putOn(*target, box)) {
+            screen_->shownOn = nullptr;
+            return;  // still to present: the next event tries again
+        }
+        rects.push_back(onWindow(box));
+    }
+    changed_.clear();
+    screen_->shownOn = target;
+    if (SDL_UpdateWindowSurfaceRects(screen_->window, rects.data(), static_cast<int>(rects.size())) != 0) {
+        screen_->shownOn = nullptr;  // the surface is no longer the window's: all of the next one
+        changed_.markAll();
+    }
+}
+
+SDL_Rect SdlWindow::onWindow(const Box& box) const { return {box.x * scale_, box.y * scale_, box.w * scale_, box.h * scale_}; }
+
+// Copies a composed box of the framebuffer onto the window surface at the window's scale; false when it cannot.
+bool SdlWindow::putOn(SDL_Surface& target, const Box& box) {
+    SDL_Surface& frame = *screen_->framebuffer;
+    const SDL_Rect onFrame{box.x, box.y, box.w, box.h};
+    SDL_Rect to = onWindow(box);  // SDL_BlitSurface clips the destination it is given
+    if (scale_ == 1) return SDL_BlitSurface(&frame, &onFrame, &target, &to) == 0;
+    // Straight onto the screen's pixels where they are words of the same format and the window has its full size.
+    if (target.format->format == frame.format->format && target.w >= frame.w * scale_ && target.h >= frame.h * scale_) {
+        enlarge(frame, target, scale_, box);
+        return true;
+    }
+    if (!screen_->enlarged) screen_->enlarged = newFrameSurface(frame.w * scale_, frame.h * scale_);
+    if (!screen_->enlarged) return false;
+    enlarge(frame, *screen_->enlarged, scale_, box);
+    const SDL_Rect onEnlarged = onWindow(box);
+    return SDL_BlitSurface(screen_->enlarged.get(), &onEnlarged, &target, &to) == 0;
 }

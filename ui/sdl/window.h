@@ -8,9 +8,12 @@
 #include <stdexcept>
 
 #include "controls.h"
+#include "dirty_region.h"
 #include "game/form_events.h"
 #include "game/presentation.h"
 
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 class FormPainter;
@@ -69,10 +72,13 @@ private:
     std::optional<ClickTarget> targetAt(int windowX, int windowY) const;
     void show();
     void presentIfDirty();
+    bool putOn(SDL_Surface& target, const Box& box);
+    SDL_Rect onWindow(const Box& box) const;  // where a box of the form lies in the enlarged window
 
     struct Screen;  // the SDL window and its framebuffers
     std::unique_ptr<Screen> screen_;
     FormState form_;
+    DirtyRegion changed_;  // the parts of the form the screen no longer shows as they are
     std::unique_ptr<FormPainter> painter_;
     int scale_ = 1;
     FormEvents* events_ = nullptr;
@@ -80,7 +86,6 @@ private:
     bool pointerOnStart_ = false;        // the held mouse button is over the start button it went down on
     bool spaceHeld_ = false;              // the space bar went down on the enabled start button
     std::uint32_t startEnabledSince_ = 0;  // SDL's tick at which the start button was last enabled
-    bool dirty_ = true;                   // the screen no longer shows the state
     bool shown_ = false;
     bool unloaded_ = false;
     bool closedByPlayer_ = false;

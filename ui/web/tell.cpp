@@ -3,4 +3,4 @@
 
 #include "ui/tell.h"
 
-void tell(const std::string& sentence, Telling) { std::fprintf(stderr, "Plimzo: %s\n", sentence.c_str()); }
+void tell(const std::string& sentence, Telling) { std::fprintf(stderr, "plimzo: %s\n", sentence.c_str()); }
