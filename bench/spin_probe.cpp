@@ -2,11 +2,11 @@
 //
 // Everything is the program's own code: Game, SdlWindow and the frame wait. The layer only forwards each call,
 // notes the clock at every draw of reel 0 (once a frame), and can do two things the real program never does:
-//   PLIMZO_BENCH_FRAMES=N  closes the window (saving, as a player's close does) once N frame periods are timed;
+//   PLIMZO_BENCH_FRAMES=N  closes the window (storing, as a player's close does) once N frame periods are timed;
 //   PLIMZO_BENCH_OUT=FILE  writes the frame periods there, in microseconds, one a line, when the program ends;
 //   PLIMZO_BENCH_BUSY=1    makes the frame wait's sleep return at once, so the wait polls the clock: the
 //                          busy-waiting game the blocking wait is measured against.
-// Run it in a scratch directory: it reads and writes Plimzo.dat there, as the game does.
+// It keeps its save in memory: the same code on every platform, and no file to leave behind.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -16,7 +16,7 @@
 
 #include "game/puzzle.h"
 #include "game/game.h"
-#include "platform/posix/save_file_store.h"
+#include "testing/memory_save_store.h"
 #include "ui/sdl/scale.h"
 #include "ui/sdl/window.h"
 
@@ -96,7 +96,7 @@ int main() {
         SdlWindow window(forcedScale(std::getenv("PLIMZO_SCALE")));
         TimedWindow timed(window, busy, frames ? std::atol(frames) : 0);
         ClockRandom random;
-        SaveFileStore saves;
+        MemorySaveStore saves;
         Game game(timed, random, saves);
         try {
             window.run(game);
@@ -105,7 +105,7 @@ int main() {
             throw;
         }
     } catch (const ProgramEnd&) {
-        // The game stored its coins; the window closed on the way out.
+        // The game stored its coins (in memory); the window closed on the way out.
     }
     if (out) writePeriods(stamps, out);
     return 0;

@@ -11,3 +11,4 @@ function(plimzo_public_headers target)
   endforeach()
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
+

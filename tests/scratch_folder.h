@@ -3,18 +3,19 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 // The desktop keeps "Plimzo.dat" in the current directory: every such test runs in a fresh one of its own.
 class WithoutSaveFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "plimzo-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        scratch_ = pattern;
+        // A fresh name, made by the one who creates it: create_directory is false for a name that is taken.
+        std::random_device entropy;
+        do scratch_ = std::filesystem::temp_directory_path() / ("plimzo-test-" + std::to_string(entropy()));
+        while (!std::filesystem::create_directory(scratch_));
         home_ = std::filesystem::current_path();
         std::filesystem::current_path(scratch_);
     }

@@ -1,10 +1,10 @@
 # The Debian packages Plimzo's commands need, in one place; tools/install-deps installs one list by name.
-# Each list holds the ones it builds on: playing; building the .deb; building the browser page; running every test.
-# tests/deps/needs.txt says which list each program and library the commands use comes from, and the dependency
-# test (tools/test -R dependencies_test) fails when its Debian package is not on that list.
+# Each list holds the ones it builds on: playing; building the .deb; building the browser page; building for Windows;
+# running every test. tests/deps/needs.txt says which list each program and library the commands use comes from, and
+# the dependency test (tools/test -R dependencies_test) fails when its Debian package is not on that list.
 
 # The lists by name: a new list is a name here and a variable below.
-lists="play package web test"
+lists="play package web windows test"
 
 # tools/play: the compiler and build tools (pkgconf is Debian 12's pkg-config), SDL2, Xlib, libpng with the zlib it
 # links for the launcher's icons (drawn in every full build), and FreeType with the IPA Gothic font, from which the
@@ -16,14 +16,22 @@ fonts-ipafont-gothic"
 # find the binaries whose libraries the package depends on.
 package="$play git dpkg-dev file"
 
-# tools/web: Debian's emscripten and Debian's node, which runs it; and for SDL2's build from Debian's source
-# package (tools/web-libs), dpkg-source, xz, and the archive's keys that the source's signature is checked with.
-web="$play emscripten nodejs dpkg-dev xz-utils debian-archive-keyring gpgv"
+# What building a library from Debian's source package needs (tools/source-libs.sh, for the browser's and Windows'
+# SDL2): dpkg-source, xz, and the archive's keys that the source's signature is checked with. Not a list of its own.
+from_source="dpkg-dev xz-utils debian-archive-keyring gpgv"
+
+# tools/web: Debian's emscripten and Debian's node, which runs it.
+web="$play emscripten nodejs $from_source"
+
+# tools/windows: mingw-w64 for the cross build (the libraries come from Debian's sources, tools/windows-libs), NSIS
+# for the installer and zip for the zip.
+windows="$play g++-mingw-w64-x86-64 nsis zip $from_source"
 
 # tools/test: clang with its sanitizer and fuzzer runtimes, GoogleTest and Google Benchmark, a private X server with
 # a window manager and the tools that drive and photograph it (ImageMagick 6's own package, which owns convert and
-# import), the checkers the packaging test runs, and for the browser tests the page's build, Debian's three engines
-# (Chromium, Firefox ESR, and WebKit's WebDriver with its MiniBrowser) and npm, which installs the browser driver.
-test="$package $web clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool
-openbox wmctrl imagemagick-6.q16 desktop-file-utils appstream lintian devscripts chromium firefox-esr
-webkit2gtk-driver npm"
+# import), the checkers the packaging test runs, for the browser tests the page's build, Debian's three engines
+# (Chromium, Firefox ESR, and WebKit's WebDriver with its MiniBrowser) and npm, which installs the browser driver, and
+# for the Windows tests the Windows build, Wine, which runs it, and unzip, which opens its zip.
+test="$package $web $windows clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils
+xdotool openbox wmctrl imagemagick-6.q16 desktop-file-utils appstream lintian devscripts chromium firefox-esr
+webkit2gtk-driver npm wine64 unzip"

@@ -1,4 +1,4 @@
-// The save's temporary files: the pattern's fresh names and the start-up's clearing of leftovers.
+// The save's temporary files on a POSIX system: their folder, and the start-up's clearing of leftovers.
 #include "save_temporaries.h"
 
 #include <dirent.h>
@@ -6,41 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <random>
-
-namespace {
-
-constexpr std::string_view kNameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-std::string_view fileNameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
-}
-
-}  // namespace
-
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-}
-
-std::string freshTemporaryName(const std::string& target) {
-    std::random_device entropy;
-    std::uniform_int_distribution<std::size_t> letter(0, kNameLetters.size() - 1);
-    std::string suffix(kTemporarySuffix);
-    for (char& c : suffix)
-        if (c == 'X') c = kNameLetters[letter(entropy)];
-    return target + suffix;
-}
-
-bool isTemporaryNameOf(std::string_view name, const std::string& target) {
-    const std::string_view save = fileNameOf(target);
-    if (name.size() != save.size() + kTemporarySuffix.size() || !name.starts_with(save)) return false;
-    const std::string_view suffix = name.substr(save.size());
-    return std::equal(suffix.begin(), suffix.end(), kTemporarySuffix.begin(), [](char got, char pattern) {
-        return pattern == 'X' ? kNameLetters.find(got) != std::string_view::npos : got == pattern;
-    });
 }
 
 void discardUnfinishedSaves(const std::string& target) {

@@ -62,3 +62,33 @@ check_initial_form() {
     check "the start button's upper left edge is light" \
         zero "$(count_colour "$shot" $(left_columns $(top_edge $START_BUTTON) $((start_width - 1))) $BLACK)"
 }
+
+# lamp_shown SHOT N: which lamp of the sprite sheet socket N (0-5, as in LAMPS) shows exactly: 0 unlit, 1 yellow,
+# 2 red, or "-" for none of them.
+lamp_shown() {
+    local kind
+    for kind in 0 1 2; do
+        same_as "$1" ${LAMPS[$2]} "$SPRITES" $((LAMP_SIZE * kind)) $SHEET_LAMP_ROW && { echo "$kind"; return; }
+    done
+    echo -
+}
+# The six lamps, left group then right, as lamp_shown names them, on one line.
+lamps() {
+    local n shown=()
+    for n in 0 1 2 3 4 5; do shown+=("$(lamp_shown "$1" "$n")"); done
+    echo "${shown[*]}"
+}
+# The lit lamps of a group come first, then the unlit ones.
+lit_first() { [[ "$1 " =~ ^($2\ )*(0\ )*$ ]]; }
+lamps_well_formed() {
+    local row
+    read -ra row <<<"$(lamps "$1")"
+    lit_first "${row[*]:0:3}" 1 && lit_first "${row[*]:3:3}" 2
+}
+lamps_counted() {
+    local row found hits
+    row=$(lamps "$1")
+    found=$(grep -o 1 <<<"$row" | wc -l)
+    hits=$(grep -o 2 <<<"$row" | wc -l)
+    ((found >= hits))
+}

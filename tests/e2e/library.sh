@@ -94,7 +94,7 @@ start_game() {
     mkdir -p "$dir"
     (cd "$dir" && { [[ -z ${game_errors:-} ]] || exec 2>"$game_errors"; } && exec env "$@" "$plimzo") &
     game_pid=$!
-    game_window=$(timeout 20 xdotool search --sync --pid "$game_pid" --name '^Plimzo$' | head -n1)
+    game_window=$(timeout 20 xdotool search --sync --all --pid "$game_pid" --name '^Plimzo$' | head -n1)
     [[ -n $game_window ]]
 }
 
@@ -155,6 +155,24 @@ play_turn() {
     shoot_until "$game_window" "$1.spun" start_disabled || return 1
     for i in 0 1 2; do click_button "$game_window" "$i"; done
     patiently shoot_until "$game_window" "$1.over" turn_over
+}
+
+# check_turn_by_clicks NAME: a whole turn in the game's window by clicks, checked as it goes: the start button
+# clicked, each reel stopped red by its button, the end awaited, and the lamps it lit as the sprite sheet draws them
+# (yellow on the left, red on the right, lit ones leftmost); the screenshots are NAME.spun, NAME.stopI, NAME.rested.
+check_turn_by_clicks() {
+    local i rested=$SHOTS/$1.rested.png
+    click_start "$game_window"
+    check "a click on the start button starts a turn" shoot_until "$game_window" "$1.spun" start_disabled
+    for i in 0 1 2; do
+        click_button "$game_window" "$i"
+        check "the click on button $i stops its reel: red" shoot_until "$game_window" "$1.stop$i" button_is "$i" $RED
+    done
+    check "once the reels rest the turn ends with every button dark red again" \
+        patiently shoot_until "$game_window" "$1.rested" turn_over
+    check "each of the six sockets shows a lamp from the sprite sheet" \
+        eval '[[ $(lamps "$rested") != *-* ]]'
+    check "the left group lights only yellow lamps, the right only red, lit ones leftmost" lamps_well_formed "$rested"
 }
 
 # await_message_box EXCEPT: waits (bounded) for a window titled Plimzo other than the window EXCEPT (none: "") and

@@ -68,35 +68,6 @@ check "SIGTERM stored a save line" save_line_ok "$WORK/game/Plimzo.dat"
 # A whole turn with the mouse, then a call, from a save of 50 coins and a record of 60: the coins the counters
 # end on must be the coins stored.
 
-# lamp_shown SHOT N: which lamp of the sprite sheet socket N (0-5, as in LAMPS) shows exactly: 0 unlit, 1 yellow,
-# 2 red, or "-" for none of them.
-lamp_shown() {
-    local kind
-    for kind in 0 1 2; do
-        same_as "$1" ${LAMPS[$2]} "$SPRITES" $((LAMP_SIZE * kind)) $SHEET_LAMP_ROW && { echo "$kind"; return; }
-    done
-    echo -
-}
-# The six lamps, left group then right, as lamp_shown names them, on one line.
-lamps() {
-    local n shown=()
-    for n in 0 1 2 3 4 5; do shown+=("$(lamp_shown "$1" "$n")"); done
-    echo "${shown[*]}"
-}
-# The lit lamps of a group come first, then the unlit ones.
-lit_first() { [[ "$1 " =~ ^($2\ )*(0\ )*$ ]]; }
-lamps_well_formed() {
-    local row
-    read -ra row <<<"$(lamps "$1")"
-    lit_first "${row[*]:0:3}" 1 && lit_first "${row[*]:3:3}" 2
-}
-lamps_counted() {
-    local row found hits
-    row=$(lamps "$1")
-    found=$(grep -o 1 <<<"$row" | wc -l)
-    hits=$(grep -o 2 <<<"$row" | wc -l)
-    ((found >= hits))
-}
 # whole_symbol SHOT X Y W H: the box is one whole symbol cell of the sprite sheet (its top rows when H is less than a
 # symbol), plain or on either mark colour.
 whole_symbol() {
@@ -111,29 +82,19 @@ whole_symbol() {
 }
 # Where the answer slides in: Picture2 below the row of reel symbols.
 answer_area=$(rows_below $PICTURE2 $SYMBOL_SIZE)
-answer_moved_in() { nonzero "$(differences_in "$1" "$SHOTS/rested2.png" $answer_area)"; }
+answer_moved_in() { nonzero "$(differences_in "$1" "$SHOTS/played.rested.png" $answer_area)"; }
 
 mkdir -p "$WORK/played"
 write_save "$WORK/played/Plimzo.dat" 50 60
 start_game "$WORK/played" || { echo "no window for the played game"; exit 1; }
 check "the played game draws its first frame" shoot_until "$game_window" idle2 first_frame
 
-click_start "$game_window"
-check "a click on the start button starts a turn" shoot_until "$game_window" spin2 start_disabled
-check "the turn begins by drawing all six lamps unlit" test "$(lamps "$SHOTS/spin2.png")" = "0 0 0 0 0 0"
-for i in 0 1 2; do
-    click_button "$game_window" "$i"
-    check "the click on button $i stops its reel: red" shoot_until "$game_window" stop2_$i button_is "$i" $RED
-done
-check "once the reels rest the turn ends with every button dark red again" \
-    patiently shoot_until "$game_window" rested2 turn_over
+check_turn_by_clicks played
+check "the turn began by drawing all six lamps unlit" test "$(lamps "$SHOTS/played.spun.png")" = "0 0 0 0 0 0"
 check "the lamp row no longer shows the background's empty sockets" \
-    nonzero "$(differences_in "$SHOTS/rested2.png" "$BACKGROUND" $(spanning ${LAMPS[0]} ${LAMPS[5]}))"
-check "each of the six sockets shows a lamp from the sprite sheet" \
-    eval '[[ $(lamps "$SHOTS/rested2.png") != *-* ]]'
-check "the left group lights only yellow lamps, the right only red, lit ones leftmost" \
-    lamps_well_formed "$SHOTS/rested2.png"
-check "there are at least as many yellow lamps (found) as red ones (in place)" lamps_counted "$SHOTS/rested2.png"
+    nonzero "$(differences_in "$SHOTS/played.rested.png" "$BACKGROUND" $(spanning ${LAMPS[0]} ${LAMPS[5]}))"
+check "there are at least as many yellow lamps (found) as red ones (in place)" \
+    lamps_counted "$SHOTS/played.rested.png"
 
 # Holding all three makes the next turn a call: nothing spins, and the answer is shown.
 for i in 0 1 2; do

@@ -1,0 +1,18 @@
+// The help text on Linux.
+#include "app/usage.h"
+
+const std::string_view kUsage =
+    "Usage: plimzo [--from-launcher]\n"
+    "A picture slot machine that hides a hit-and-blow puzzle, in a small window.\n"
+    "\n"
+    "Coins and the record are kept in Plimzo.dat in the current directory; with\n"
+    "--from-launcher (the desktop's launcher passes it) in $XDG_DATA_HOME/plimzo,\n"
+    "by default ~/.local/share/plimzo.\n"
+    "The window is enlarged to about a third of the screen's height;\n"
+    "PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n"
+    "\n"
+    "Keys: Space or Enter press the start button; 1, 2 and 3 press the stop/hold\n"
+    "button under the first, second and third reel.\n"
+    "\n"
+    "  -h, --help       print this help and exit\n"
+    "      --version    print the version and exit\n";

@@ -1,0 +1,30 @@
+// Plimzo on Windows: the console it may have been started from, the command line and the Start menu's folder, then
+// the game in its window, saving to "Plimzo.dat" in the current folder.
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
+#include "app/command_line.h"
+#include "app/play.h"
+#include "console.h"
+#include "launcher_folder.h"
+#include "monitor_scale.h"
+#include "platform/windows/save_file_store.h"
+#include "ui/sdl/scale.h"
+#include "ui/tell.h"
+
+int main(int argc, char** argv) {
+    attachToStartingConsole();
+    // The manifest makes the program's code page UTF-8, so the arguments arrive in UTF-8.
+    const CommandLine command = readCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(1), stdout,
+                                                stderr);
+    if (command.exitStatus) return *command.exitStatus;
+    if (command.fromLauncher) {
+        if (const auto failure = enterLauncherFolder()) {
+            tell(*failure, Telling::LineAndBox);
+            return EXIT_FAILURE;
+        }
+    }
+    SaveFileStore saves;
+    return play({.saves = saves, .scale = primaryMonitorScale(forcedScale(std::getenv("PLIMZO_SCALE")))});
+}

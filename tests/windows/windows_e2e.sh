@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Plimzo.exe played under Wine on a private Xvfb, as a Windows player would: its first frame pixel for pixel the
+# Linux window's from the same save, a whole turn by clicks, the save after a close, taskkill's WM_CLOSE, Alt+F4, a
+# log-off during a spin, a second copy refused, a read-only save left alone, taskkill /F during the store, many
+# times (RUNS, default 20), and the window at 200 % scaling.
+# Usage: windows_e2e.sh PATH_TO_LINUX_PLIMZO HELPERS_DIR PLIMZO_EXE KILL_WHILE_STORING_EXE
+# HELPERS_DIR is the Linux build's tests/e2e folder (see tests/e2e/library.sh); Wine runs in a world of the
+# script's own (tests/windows/wine_world.sh): its prefix, home and scratch in the script's scratch folder.
+killer=$(realpath "$4")
+source "$(dirname "$(realpath "$0")")/wine_script.sh"
+begin_wine_script "$1" "$2" "$3"
+linux_plimzo=$plimzo
+
+# The Windows program under Wine, started as start_game starts a program: the process is Wine's, its pid the
+# program's, its exit status the program's.
+plimzo=$WORK/Plimzo-under-wine
+printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$wine" "$exe" >"$plimzo"
+chmod +x "$plimzo"
+# Windows programs of Wine's own (taskkill), in the same Wine world.
+windows() { "$wine" "$@" 2>/dev/null; }
+# The game's messages, kept per start.
+game_errors=$WORK/errors.txt
+# Wine's dialogs close as Return goes down, before the key comes up: a key sent to the box alone would leave Return
+# held down for the next game. The box is activated and the key typed as a person would, through the keyboard.
+dismiss_box() {
+    await_message_box "$1" && shoot "$message_box" "$2" &&
+        xdotool windowactivate --sync "$message_box" key Return
+}
+
+start_display 1024x768 || exit 1
+
+# ---- The first frame, the same as Linux's ----
+for system in linux windows; do
+    mkdir -p "$WORK/$system"
+    write_save "$WORK/$system/Plimzo.dat" 57 321
+done
+plimzo=$linux_plimzo start_game "$WORK/linux" PLIMZO_SCALE=1 || { echo "the Linux window did not open"; exit 1; }
+shoot_until "$game_window" linux first_frame || { echo "the Linux window drew no first frame"; exit 1; }
+close_game
+check "Plimzo.exe opens its window under Wine" start_game "$WORK/windows" PLIMZO_SCALE=1
+check "its first frame arrives" shoot_until "$game_window" windows first_frame
+check "its window is Form1's size at scale 1" test "$(window_size "$game_window")" = 152x166
+check "its first frame is the Linux window's, pixel for pixel, from the same save" \
+    zero "$(differences_between "$SHOTS/windows.png" "$SHOTS/linux.png")"
+
+# ---- A whole turn by clicks, and the save a close leaves ----
+check_turn_by_clicks turn
+check "the coin taken shows: the SCORE counter changed" \
+    nonzero "$(differences_in "$SHOTS/turn.rested.png" "$SHOTS/windows.png" $SCORE_COUNTER)"
+check "the close box ends the program normally" close_game
+check "the save holds the coin taken: 56 coins, the record 321" save_holds "$WORK/windows/Plimzo.dat" 56 321
+check "the save is the game's exact line" save_exact "$WORK/windows/Plimzo.dat" 56 321
+check "no temporary is left beside it" no_leftover "$WORK/windows"
+
+# ---- taskkill (WM_CLOSE) ----
+mkdir -p "$WORK/taskkill"
+write_save "$WORK/taskkill/Plimzo.dat" 7 8
+: >"$WORK/taskkill/Plimzo.dat.tmp-Killed"  # a killed save's leftover
+start_game "$WORK/taskkill" || { echo "no window for taskkill"; exit 1; }
+check "the start clears a killed save's temporary" no_leftover "$WORK/taskkill"
+windows taskkill /IM Plimzo.exe >/dev/null
+check "taskkill without /F ends the program normally" await_exit "$game_pid"
+check "taskkill without /F stores the coins" save_exact "$WORK/taskkill/Plimzo.dat" 7 8
+
+# ---- Alt+F4, and the session ending during a turn ----
+mkdir -p "$WORK/alt-f4"
+write_save "$WORK/alt-f4/Plimzo.dat" 9 10
+start_game "$WORK/alt-f4" || { echo "no window for Alt+F4"; exit 1; }
+shoot_until "$game_window" alt-f4 first_frame
+xdotool windowactivate --sync "$game_window" key alt+F4
+check "Alt+F4 ends the program normally" await_exit "$game_pid"
+check "Alt+F4 stores the coins" save_exact "$WORK/alt-f4/Plimzo.dat" 9 10
+
+mkdir -p "$WORK/log-off"
+write_save "$WORK/log-off/Plimzo.dat" 33 44
+game_errors=$WORK/log-off-errors.txt start_game "$WORK/log-off" || { echo "no window for the log-off"; exit 1; }
+shoot_until "$game_window" log-off first_frame
+click_start "$game_window"
+shoot_until "$game_window" log-off-spinning start_disabled
+# Wine's end of the session: WM_QUERYENDSESSION and WM_ENDSESSION to every window, as a log-off sends them.
+windows wineboot --end-session
+check "a log-off during a spin ends the program normally" await_exit "$game_pid"
+check "it was the window's WM_ENDSESSION that stored" grep -q "the session is ending" "$WORK/log-off-errors.txt"
+check "the log-off keeps the coins of that moment: the coin the turn took" save_exact "$WORK/log-off/Plimzo.dat" 32 44
+
+# ---- A second copy in the same folder ----
+mkdir -p "$WORK/two"
+write_save "$WORK/two/Plimzo.dat" 30 40
+start_game "$WORK/two" || { echo "no window for the first copy"; exit 1; }
+first_pid=$game_pid first_window=$game_window
+(cd "$WORK/two" && exec "$plimzo" 2>"$WORK/second-errors.txt") &
+second_pid=$!
+check "a second copy in the same folder says so in a box" dismiss_box "$first_window" second-copy
+check "the second copy ends with status 1" await_failure "$second_pid"
+check "it says why on its standard error" grep -q "already running in this folder" "$WORK/second-errors.txt"
+check "the first copy's save is untouched" save_exact "$WORK/two/Plimzo.dat" 30 40
+game_pid=$first_pid game_window=$first_window
+check "the first copy plays on and closes normally" close_game
+
+# ---- A read-only save ----
+mkdir -p "$WORK/read-only"
+write_save "$WORK/read-only/Plimzo.dat" 99 99
+cp "$WORK/read-only/Plimzo.dat" "$WORK/read-only-before"
+chmod a-w "$WORK/read-only/Plimzo.dat"
+game_errors=$WORK/read-only-errors.txt start_game "$WORK/read-only" || { echo "no window for read-only"; exit 1; }
+check "the game plays from a read-only save" shoot_until "$game_window" read-only first_frame
+wmctrl -i -c "$game_window"
+check "closing the window says in a box why the coins were not stored" \
+    dismiss_box "$game_window" read-only-box
+check "the program then ends with status 1, as coins not stored do" await_failure "$game_pid"
+check "the read-only save is left as it was" cmp -s "$WORK/read-only/Plimzo.dat" "$WORK/read-only-before"
+check "the standard error names the save and says it is read-only" \
+    grep -q 'could not be stored in "Plimzo.dat": it is read-only' "$WORK/read-only-errors.txt"
+
+# ---- taskkill /F during the store ----
+# kill_while_storing ends the game as taskkill /F does, the moment its temporary appears, after a random number of
+# spins. The old save is written with commas, which the game reads but never writes: any other bytes than it or the
+# game's own line would be a partial save.
+mkdir -p "$WORK/kill"
+old_line="12,34,$("$helpers/save_line" 12 34 | awk '{print $3}')"
+runs=${RUNS:-20} whole=0 killed=0
+for ((run = 1; run <= runs; run++)); do
+    printf '%s\r\n' "$old_line" >"$WORK/kill/Plimzo.dat"
+    cp "$WORK/kill/Plimzo.dat" "$WORK/old-save"
+    start_game "$WORK/kill" || { echo "no window in run $run"; exit 1; }
+    "$wine" "$killer" "$("$wine" winepath -w "$WORK/kill" 2>/dev/null)" $((RANDOM % 20000)) >"$WORK/kill-said.txt" 2>&1 &
+    killer_pid=$!
+    sleep 1  # the killer finds the game and watches its folder
+    wmctrl -i -c "$game_window"
+    wait "$killer_pid"
+    await_end "$game_pid"
+    grep -q '^killed' "$WORK/kill-said.txt" && killed=$((killed + 1))
+    if cmp -s "$WORK/kill/Plimzo.dat" "$WORK/old-save" || save_exact "$WORK/kill/Plimzo.dat" 12 34; then
+        whole=$((whole + 1))
+    else
+        cp "$WORK/kill/Plimzo.dat" "$SHOTS/partial-save-$run.dat"
+    fi
+done
+check "the game was killed while storing in most runs ($killed of $runs)" test $((killed * 2)) -ge "$runs"
+check "after taskkill /F during the store the save is the old or the new one, whole ($whole of $runs)" \
+    test "$whole" = "$runs"
+
+# ---- 200 % scaling ----
+# Windows' scaling as Wine keeps it: the program is per-monitor DPI aware, so it is told the real DPI and enlarges
+# its window itself, by a whole number.
+windows reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null
+mkdir -p "$WORK/dpi"
+write_save "$WORK/dpi/Plimzo.dat" 57 321
+start_game "$WORK/dpi" || { echo "no window at 200 %"; exit 1; }
+halved() { convert "$1" -sample 50% "$SHOTS/dpi-halved.png" && first_frame "$SHOTS/dpi-halved.png"; }
+check "at 200 % the first frame arrives" shoot_until "$game_window" dpi halved
+check "at 200 % the window is twice Form1's size" test "$(window_size "$game_window")" = 304x332
+check "every game pixel is an exact 2 x 2 block" zero "$(mixed_blocks "$SHOTS/dpi.png" 2)"
+check "halved, it is the first frame at 100 %" zero "$(differences_between "$SHOTS/dpi-halved.png" "$SHOTS/windows.png")"
+close_game
+
+finish
