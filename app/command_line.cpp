@@ -6,6 +6,19 @@
 
 #include "usage.h"
 
+namespace {
+
+// What follows the front end's part of the help, the same everywhere.
+constexpr std::string_view kKeysAndOptions =
+    "\n"
+    "Keys: Space or Enter press the start button; 1, 2 and 3 press the stop/hold\n"
+    "button under the first, second and third reel.\n"
+    "\n"
+    "  -h, --help       print this help and exit\n"
+    "      --version    print the version and exit\n";
+
+}  // namespace
+
 std::string visible(std::string_view text) {
     std::string shown = "\"";
     for (const char c : text) {
@@ -30,6 +43,7 @@ CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* o
         // Whatever else comes first decides, as with most programs: help, the version, or a mistake.
         if (argument == "--help" || argument == "-h") {
             std::fwrite(kUsage.data(), 1, kUsage.size(), out);
+            std::fwrite(kKeysAndOptions.data(), 1, kKeysAndOptions.size(), out);
             command.exitStatus = EXIT_SUCCESS;
         } else if (argument == "--version") {
             std::fputs("plimzo " PLIMZO_VERSION "\n", out);

@@ -9,10 +9,4 @@ const std::string_view kUsage =
     "--from-launcher (the desktop's launcher passes it) in $XDG_DATA_HOME/plimzo,\n"
     "by default ~/.local/share/plimzo.\n"
     "The window is enlarged to about a third of the screen's height;\n"
-    "PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n"
-    "\n"
-    "Keys: Space or Enter press the start button; 1, 2 and 3 press the stop/hold\n"
-    "button under the first, second and third reel.\n"
-    "\n"
-    "  -h, --help       print this help and exit\n"
-    "      --version    print the version and exit\n";
+    "PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n";

@@ -8,10 +8,4 @@ const std::string_view kUsage =
     "Coins and the record are kept in Plimzo.dat in the current folder; with\n"
     "--from-launcher (the Start menu's shortcut passes it) in %APPDATA%\\Plimzo.\n"
     "The window is enlarged by a whole number that suits the screen's size and\n"
-    "scaling; PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n"
-    "\n"
-    "Keys: Space or Enter press the start button; 1, 2 and 3 press the stop/hold\n"
-    "button under the first, second and third reel.\n"
-    "\n"
-    "  -h, --help       print this help and exit\n"
-    "      --version    print the version and exit\n";
+    "scaling; PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n";
