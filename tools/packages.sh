@@ -23,9 +23,10 @@ from_source="dpkg-dev xz-utils debian-archive-keyring gpgv"
 # tools/web: Debian's emscripten and Debian's node, which runs it.
 web="$play emscripten nodejs $from_source"
 
-# tools/windows: mingw-w64 for the cross build (the libraries come from Debian's sources, tools/windows-libs), NSIS
-# for the installer and zip for the zip.
-windows="$play g++-mingw-w64-x86-64 nsis zip $from_source"
+# tools/windows: mingw-w64's compilers with POSIX threads and its binutils for the cross build (the libraries come
+# from Debian's sources, tools/windows-libs), NSIS for the installer and zip for the zip.
+windows="$play g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip
+$from_source"
 
 # tools/test: clang with its sanitizer and fuzzer runtimes, GoogleTest and Google Benchmark, a private X server with
 # a window manager and the tools that drive and photograph it (ImageMagick 6's own package, which owns convert and
