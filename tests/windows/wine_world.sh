@@ -13,6 +13,9 @@ enter_wine_world() {
     export HOME="$state/home" TMPDIR="$state/tmp" XDG_DATA_HOME="$state/home/.local/share"
     export XDG_CONFIG_HOME="$state/home/.config" XDG_CACHE_HOME="$state/home/.cache"
     export WINEPREFIX="$state/prefix" WINEDEBUG=-all WINEARCH=win64
+    # Wine names Windows' files on the Linux side in the locale's character set: without a UTF-8 locale (a fresh
+    # Debian has none set) a folder named in Japanese cannot be made at all. C.UTF-8 comes with Debian's libc.
+    export LC_ALL=C.UTF-8
     # No menu entries, and no offer to download Mono or Gecko, which the tests never need.
     export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
     mkdir -p "$HOME" "$TMPDIR"
