@@ -224,8 +224,9 @@ spanning() {
 
 # ---- Screenshots and the questions asked of them (tests/e2e/shot_probe.cpp answers them) ----
 
-# shoot WINDOW NAME: a screenshot of the window's client area into $SHOTS/NAME.png.
-shoot() { import -window "$1" "$SHOTS/$2.png"; }
+# shoot WINDOW NAME: a screenshot of the window's client area into $SHOTS/NAME.png. Without a window id import would
+# wait for a click on the screen, for ever, so a window that never appeared fails here instead.
+shoot() { [[ -n $1 ]] && import -window "$1" "$SHOTS/$2.png"; }
 
 # shoot_until WINDOW NAME CONDITION [ARGS...]: takes screenshots (bounded) until CONDITION $SHOTS/NAME.png ARGS...
 # holds.

@@ -15,4 +15,4 @@ game_errors=$WORK/game-errors.txt
 start_game "$WORK/game" PLIMZO_SCALE=1 || { echo "the desktop window did not open:"; cat "$game_errors"; exit 1; }
 shoot_until "$game_window" first first_frame || { echo "the desktop window drew no first frame"; exit 1; }
 cp "$SHOTS/first.png" "$output"
-close_game
+close_game || { echo "the desktop game did not end normally once closed (status ${end_status:-none}):"; cat "$game_errors"; exit 1; }

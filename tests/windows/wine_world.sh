@@ -34,6 +34,10 @@ enter_wine_world() {
         fi
         rm -rf "$WINEPREFIX"
         cp -a "$cached" "$WINEPREFIX"
+        # Wine links the user's Desktop, Documents and the like to the home of the script that prepared the prefix,
+        # long gone by now; without a Desktop Wine's shell finds no desktop folder and cannot open a shortcut. Each
+        # becomes a folder of the prefix's own.
+        find "$WINEPREFIX/drive_c/users" -mindepth 2 -maxdepth 2 -type l -exec sh -c 'rm "$1" && mkdir "$1"' _ {} \;
     ) 8>"$state/prefix.lock"
 }
 
