@@ -1,9 +1,11 @@
 // The floor under the game's start-up time and memory: a bare SDL window of the game's size, drawn once, then idle.
+// With PLIMZO_BENCH_SHOW_FRAMES=1, the floor under a spin's processor time instead: it shows 20 frames a second.
 //
 // It opens the window the way SdlWindow does (no accelerated framebuffer, the plain window surface, created
 // hidden then shown) and fills it with the reel display's dark grey, so that a first-frame timer can watch for
 // the same colour in both. No game, no fonts, no pictures.
 #include <SDL2/SDL.h>
+#include <time.h>
 
 #include <cstdio>
 
@@ -18,6 +20,32 @@ void present(SDL_Window* window) {
     SDL_UpdateWindowSurface(window);
 }
 
+// Each frame sleeps once, to the microsecond, until the next 50 ms tick, and presents a single pixel, for which SDL
+// waits on the X server's answer: the two wake-ups that no frame can do without. Ends on a close or SIGTERM.
+void showFrames(SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return;
+    const SDL_Rect pixel{0, 0, 1, 1};
+    // The C library's clock, not the C++ one: the floor must not load libstdc++, which the bare window does without.
+    timespec tick{};
+    clock_gettime(CLOCK_MONOTONIC, &tick);
+    for (Uint8 shade = 0;; ++shade) {
+        tick.tv_nsec += 50'000'000;
+        if (tick.tv_nsec >= 1'000'000'000) {
+            tick.tv_nsec -= 1'000'000'000;
+            ++tick.tv_sec;
+        }
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &tick, nullptr);
+        SDL_PumpEvents();
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
+                return;
+        SDL_FillRect(surface, &pixel, SDL_MapRGB(surface->format, shade, 64, 64));
+        SDL_UpdateWindowSurfaceRects(window, &pixel, 1);
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -26,7 +54,7 @@ int main() {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Plimzo bare window", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+    SDL_Window* window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                           kWidth, kHeight, SDL_WINDOW_HIDDEN);
     if (!window) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
@@ -37,9 +65,11 @@ int main() {
     SDL_ShowWindow(window);
     present(window);
 
+    const bool frames = SDL_getenv("PLIMZO_BENCH_SHOW_FRAMES") != nullptr;
+    if (frames) showFrames(window);
     // Like the game, draw again whenever the window system asks, and end on a close or SIGTERM.
     SDL_Event event;
-    bool done = false;
+    bool done = frames;
     while (!done && SDL_WaitEvent(&event)) {
         if (event.type == SDL_QUIT) {
             done = true;

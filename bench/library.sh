@@ -36,17 +36,23 @@ reels_moving() {
     [[ $a != "$b" ]]
 }
 
-# start_spinning NAME PROGRAM [VAR=VALUE...]: starts PROGRAM like the game in a scratch directory, waits for its
-# first frame and clicks the start button; the reels then spin until the process is ended.
-start_spinning() {
+# start_showing NAME PROGRAM [VAR=VALUE...]: starts PROGRAM like the game in a scratch directory and waits for its
+# first frame.
+start_showing() {
     local name=$1 program=$2
     shift 2
     kill -0 "$xserver_pid" 2>/dev/null || die "the private X server has gone away"
     plimzo=$program start_game "$WORK/$name" "$@" || die "$name: no window"
     retry 100 first_frame_shown "$game_window" || die "$name: the first frame never came"
+}
+
+# start_spinning NAME PROGRAM [VAR=VALUE...]: start_showing, then a click on the start button; the reels then spin
+# until the process is ended.
+start_spinning() {
+    start_showing "$@"
     xdotool mousemove --window "$game_window" $((128 + 8)) $((8 + 8)) click 1
     sleep 0.3
-    reels_moving "$game_window" || die "$name: a click on the start button did not start the reels"
+    reels_moving "$game_window" || die "$1: a click on the start button did not start the reels"
 }
 
 stop_game() {

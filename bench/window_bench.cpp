@@ -156,6 +156,19 @@ void PutReelsOnScreen(benchmark::State& state) {
 }
 BENCHMARK(PutReelsOnScreen)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// The least a present can cost: one pixel put on the screen. SDL waits for the X server to answer every present
+// (XSync), so this is the round trip that no smaller frame can save.
+void PresentOnePixel(benchmark::State& state) {
+    SDL_Window* window = sdlWindow();
+    if (!window || !SDL_GetWindowSurface(window)) {
+        state.SkipWithError("no window surface");
+        return;
+    }
+    const SDL_Rect pixel{0, 0, 1, 1};
+    for (auto _ : state) SDL_UpdateWindowSurfaceRects(window, &pixel, 1);
+}
+BENCHMARK(PresentOnePixel)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

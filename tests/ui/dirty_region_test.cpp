@@ -91,6 +91,8 @@ TEST(DirtyRegion, TheOverlapOfTwoBoxesIsTheirSharedPixels) {
     for (const auto& c : cases) {
         EXPECT_EQ(hasArea(overlapOf(c.a, c.b)), c.meet);
         EXPECT_EQ(hasArea(overlapOf(c.b, c.a)), c.meet);
-        if (c.meet) EXPECT_EQ(overlapOf(c.a, c.b), c.shared);
+        if (c.meet) {
+            EXPECT_EQ(overlapOf(c.a, c.b), c.shared);
+        }
     }
 }

@@ -1,5 +1,7 @@
 // How the window sleeps where SDL can block: in SDL's event wait, which the window system wakes as soon as an event
 // comes.
+#include "blocking_wait.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -10,7 +12,7 @@
 
 bool waitForEvent(SDL_Event& event) { return SDL_WaitEvent(&event) != 0; }
 
-void awaitEventUntil(std::chrono::steady_clock::time_point deadline) {
+void awaitEventWithSdlUntil(std::chrono::steady_clock::time_point deadline) {
     using namespace std::chrono;
     for (auto left = deadline - steady_clock::now(); left >= 1ms; left = deadline - steady_clock::now())
         if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long long>(floor<milliseconds>(left).count(), INT_MAX))))

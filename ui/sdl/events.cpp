@@ -41,7 +41,7 @@ std::chrono::steady_clock::time_point SdlWindow::wakeTime(std::uint32_t ms) cons
     return clockOrigin_ + floor<milliseconds>(steady_clock::now() - clockOrigin_) + milliseconds(ms);
 }
 
-void SdlWindow::AwaitEvents(std::uint32_t ms) { awaitEventUntil(wakeTime(ms)); }
+void SdlWindow::AwaitEvents(std::uint32_t ms) { awaitEventUntil(sdlWindow(), wakeTime(ms)); }
 
 std::uint32_t SdlWindow::TickCount() {
     using namespace std::chrono;

@@ -156,6 +156,8 @@ void SdlWindow::HideReels() {
 
 void SdlWindow::CloseWindow() { unload(); }
 
+SDL_Window& SdlWindow::sdlWindow() const { return *screen_->window; }
+
 void SdlWindow::show() {
     SDL_ShowWindow(screen_->window);
     shown_ = true;

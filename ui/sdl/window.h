@@ -71,6 +71,7 @@ private:
     void updateStartSunken();
     std::optional<ClickTarget> targetAt(int windowX, int windowY) const;
     void show();
+    SDL_Window& sdlWindow() const;
     void presentIfDirty();
     bool putOn(SDL_Surface& target, const Box& box);
     SDL_Rect onWindow(const Box& box) const;  // where a box of the form lies in the enlarged window

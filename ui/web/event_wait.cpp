@@ -55,7 +55,7 @@ bool waitForEvent(SDL_Event& event) {
     return true;
 }
 
-void awaitEventUntil(std::chrono::steady_clock::time_point deadline) {
+void awaitEventUntil(SDL_Window&, std::chrono::steady_clock::time_point deadline) {
     using namespace std::chrono;
     // The browser's timers fire up to a millisecond or so late, and one set from inside another is held back to 4 ms:
     // the timer is set for a millisecond before the tick, and the last of the wait is spent here, so the frame comes
