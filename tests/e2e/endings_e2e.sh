@@ -57,12 +57,12 @@ first_pid=$game_pid first_window=$game_window
 (cd "$WORK/copies" && exec "$plimzo" 2>"$WORK/second.err") &
 second_pid=$!
 check "second copy: a message box titled Plimzo appears; Return dismisses it" \
-    dismiss_message_box "$first_window" second_copy_box
+    dismiss_message_box second_copy_box
 check "second copy: once the box is dismissed it ends with status 1" await_failure "$second_pid"
 check "second copy: it says why on stderr" \
     grep -qxF "plimzo: the game is already running in this folder; this copy does not start" "$WORK/second.err"
 check "second copy: the save on disk is untouched" save_untouched copies
-box_gone() { ! _message_box_except "$first_window"; }
+box_gone() { ! _message_box_shown; }
 check "second copy: its box is gone from the screen" retry 100 box_gone
 
 # A copy that reaches the same save through a link (the launcher's folder linked to the home folder's save, say) does
@@ -72,7 +72,7 @@ ln -s "$WORK/copies/Plimzo.dat" "$WORK/linked/Plimzo.dat"
 for signal in TERM INT HUP; do
     (cd "$WORK/linked" && exec env --default-signal=INT "$plimzo" 2>"$WORK/linked.err") &
     linked_pid=$!
-    check "through a link: a second copy shows its box" await_message_box "$first_window"
+    check "through a link: a second copy shows its box" await_message_box
     kill -"$signal" "$linked_pid"
     check "through a link: SIG$signal ends it and its box at once with status 1" await_failure "$linked_pid"
     check "through a link: SIG$signal: it said why on stderr" \
@@ -130,7 +130,6 @@ done
 # A save the player write-protected is not replaced, even by root. Closing the window takes the frozen window away and
 # says so in a message box that waits for the player, which Return or an ending signal dismisses; SIGTERM, which
 # nobody is there to read a box after, only says it on stderr. Coins not stored make the end a failure: status 1.
-# (The box may take the window's X id, freed with the window: it is looked for among all windows.)
 for ending in close close_HUP TERM; do
     name=protected_$ending
     check "protected, $ending: a turn is played from 30 coins" played_game "$name"
@@ -138,12 +137,12 @@ for ending in close close_HUP TERM; do
     case $ending in
     close*)
         wmctrl -i -c "$game_window"
-        check "protected, $ending: a message box titled Plimzo appears" await_message_box ""
+        check "protected, $ending: a message box titled Plimzo appears" await_message_box
         only_the_box() { [[ $(wmctrl -l | grep -c " Plimzo$") == 1 ]]; }
         check "protected, $ending: the game's window is gone from behind it" retry 100 only_the_box
         check "protected, $ending: the program waits for the box to be read" kill -0 "$game_pid"
         if [[ $ending == close ]]; then
-            check "protected, close: Return dismisses the box" dismiss_message_box "" protected_box
+            check "protected, close: Return dismisses the box" dismiss_message_box protected_box
         else
             kill -HUP "$game_pid"
         fi
@@ -168,7 +167,7 @@ game_window=$(timeout 20 xdotool search --sync --pid "$game_pid" --name '^Plimzo
 check "stdout and stderr closed: the window opens" test -n "$game_window"
 wmctrl -i -c "$game_window"
 check "stdout and stderr closed: the box that the coins were not stored appears; Return dismisses it" \
-    dismiss_message_box "" closed_box
+    dismiss_message_box closed_box
 check "stdout and stderr closed: the program ends with status 1" await_failure "$game_pid"
 
 # A folder the player may write to but not read (mode 0733) cannot be opened for a lock; a second copy there is
@@ -188,7 +187,7 @@ else
     (cd "$WORK/unreadable" && exec setpriv --reuid=65534 --regid=65534 --clear-groups "$plimzo" 2>/dev/null) &
     second_pid=$!
     check "unreadable folder: a second copy shows its box; Return dismisses it" \
-        dismiss_message_box "$game_window" unreadable_box
+        dismiss_message_box unreadable_box
     check "unreadable folder: the second copy ends with status 1" await_failure "$second_pid"
     check "unreadable folder: the first copy closes normally" close_game
     check "unreadable folder: the first copy stored its save" save_exact "$WORK/unreadable/Plimzo.dat" 30 40
@@ -199,7 +198,7 @@ fi
 echo "a file where the data folder should be" >"$WORK/data-file"
 (cd "$WORK" && exec env XDG_DATA_HOME="$WORK/data-file" "$plimzo" --from-launcher 2>"$WORK/launcher.err") &
 launcher_pid=$!
-check "launcher, no folder for the save: a box says why; Return dismisses it" dismiss_message_box "" launcher_box
+check "launcher, no folder for the save: a box says why; Return dismisses it" dismiss_message_box launcher_box
 check "launcher, no folder for the save: the program ends with status 1" await_failure "$launcher_pid"
 check "launcher, no folder for the save: stderr says the same" \
     grep -qF "plimzo: cannot create $WORK/data-file/plimzo: Not a directory" "$WORK/launcher.err"

@@ -131,7 +131,7 @@ else
     check "read-only: a turn spins" spin readonly.spun
     # The player closed the window, so a message box says the coins were not stored, and waits to be read.
     wmctrl -i -c "$game_window"
-    check "read-only: the close brings a message box, dismissed with Return" dismiss_message_box "" readonly_box
+    check "read-only: the close brings a message box, dismissed with Return" dismiss_message_box readonly_box
     check "read-only: then the program ends with status 1" await_failure "$game_pid"
     check "read-only: the old save is unchanged" cmp "$WORK/small.old" "$small_disk/Plimzo.dat"
     check "read-only: stderr says the coins could not be stored and why" \

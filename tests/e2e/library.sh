@@ -175,22 +175,25 @@ check_turn_by_clicks() {
     check "the left group lights only yellow lamps, the right only red, lit ones leftmost" lamps_well_formed "$rested"
 }
 
-# await_message_box EXCEPT: waits (bounded) for a window titled Plimzo other than the window EXCEPT (none: "") and
-# sets message_box to it. SDL's message box carries neither a class nor a pid, and its title is a UTF-8 property
-# that xdotool's search does not match, so it is found among the window manager's windows by title.
-await_message_box() { message_box= && retry 100 _message_box_except "$1"; }
-# dismiss_message_box EXCEPT NAME: waits for the message box as await_message_box does, takes its screenshot NAME and
+# await_message_box: waits (bounded) for a message box titled Plimzo and sets message_box to it. SDL's box carries
+# neither a class nor a pid, and its title is a UTF-8 property that xdotool's search does not match, so it is found
+# among the window manager's windows by title, and told from the game's window, which may still be going away or
+# whose X id it may take, by is_message_box.
+await_message_box() { message_box= && retry 100 _message_box_shown; }
+# dismiss_message_box NAME: waits for the message box as await_message_box does, takes its screenshot NAME and
 # presses Return in it, as a player reading it would.
 dismiss_message_box() {
-    await_message_box "$1" && shoot "$message_box" "$2" && xdotool key --window "$message_box" Return
+    await_message_box && shoot "$message_box" "$1" && xdotool key --window "$message_box" Return
 }
-_message_box_except() {
+_message_box_shown() {
     local id _ title
     while read -r id _ _ title; do
-        [[ $title == Plimzo && $((id)) != "$((${1:-0}))" ]] && { message_box=$((id)); return 0; }
+        [[ $title == Plimzo ]] && is_message_box "$((id))" && { message_box=$((id)); return 0; }
     done < <(wmctrl -l)
     return 1
 }
+# is_message_box ID: SDL gives its box the dialog type, and the game's window the normal one.
+is_message_box() { [[ $(xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_NET_WM_WINDOW_TYPE_DIALOG* ]]; }
 
 # click_at WINDOW X Y: a left click at that point of the window's client area.
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }

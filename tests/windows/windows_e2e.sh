@@ -20,10 +20,15 @@ chmod +x "$plimzo"
 windows() { "$wine" "$@" 2>/dev/null; }
 # The game's messages, kept per start.
 game_errors=$WORK/errors.txt
-# Wine's dialogs close as Return goes down, before the key comes up: a key sent to the box alone would leave Return
-# held down for the next game. The box is activated and the key typed as a person would, through the keyboard.
+# Wine gives its boxes the normal window type, so a box is told from the game's window by that window's id, which
+# dismiss_box takes.
+is_message_box() { (($1 != game_window_not_a_box)); }
+# dismiss_box GAME_WINDOW NAME: Wine's dialogs close as Return goes down, before the key comes up: a key sent to the
+# box alone would leave Return held down for the next game. The box is activated and the key typed as a person would,
+# through the keyboard.
 dismiss_box() {
-    await_message_box "$1" && shoot "$message_box" "$2" &&
+    game_window_not_a_box=$1
+    await_message_box && shoot "$message_box" "$2" &&
         xdotool windowactivate --sync "$message_box" key Return
 }
 
