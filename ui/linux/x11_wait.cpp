@@ -1,6 +1,6 @@
 // How the window sleeps on Linux during a turn: on the X connection itself, to the microsecond, so that a frame of a
-// spin wakes once. SDL's wait counts whole milliseconds, and a frame then needed a second sleep for the last fraction
-// of one: on a virtual machine, where every wake-up costs tens of microseconds, a third of a spin's processor time.
+// spin sleeps once. SDL's wait counts whole milliseconds, and a frame then needed a second sleep for the last fraction
+// of one: on a virtual machine, where every wake-up costs tens of microseconds, a sixth of a spin's processor time.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
