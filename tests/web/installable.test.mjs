@@ -37,6 +37,15 @@ async function cachesOnceControlled() {
 // The cache name the build's worker uses, read from sw.js.
 const cacheOf = (site) => /const CACHE = '([^']+)'/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1];
 
+// A first visit to the site served there: a tab whose first frame is drawn and whose service worker has taken control
+// with this build's cache, and only that.
+async function firstVisit(browser, server, site) {
+    const tab = await browser.open(server.url);
+    await waitForFirstFrame(tab);
+    assert.deepEqual(await waitInPage(tab, 'the service worker controls the page', cachesOnceControlled), [cacheOf(site)]);
+    return tab;
+}
+
 test('the icons are the desktop icon enlarged by whole numbers: 192 and 512 px, and a maskable 512 px one on the cork', () => {
     const icon = path.join(root, 'assets/icon.bmp');
     const cases = [
@@ -94,10 +103,7 @@ inEachEngine((engine, browser) => {
         const site = copyOfSite(`${engine}-offline`);
         let server = await serveForTests(site);
         try {
-            const tab = await browser().open(server.url);
-            await waitForFirstFrame(tab);
-            assert.deepEqual(await waitInPage(tab, 'the service worker controls the page', cachesOnceControlled),
-                [cacheOf(site)]);
+            const tab = await firstVisit(browser(), server, site);
             await storedUntil(tab, saveLine(20, 0));
             await server.close();
             server = null;
@@ -118,10 +124,8 @@ inEachEngine((engine, browser) => {
         const site = copyOfSite(`${engine}-rebuilt`);
         const server = await serveForTests(site);
         try {
-            const tab = await browser().open(server.url);
-            await waitForFirstFrame(tab);
             const oldCache = cacheOf(site);
-            assert.deepEqual(await waitInPage(tab, 'the service worker controls the page', cachesOnceControlled), [oldCache]);
+            const tab = await firstVisit(browser(), server, site);
 
             // The rebuild: a changed page, and its worker written again as tools/web does.
             const page = path.join(site, 'index.html');
