@@ -11,6 +11,7 @@ import {
     canvasUntil,
     centre,
     layout,
+    pageShows,
     root,
     saveLine,
     scratch,
@@ -179,18 +180,11 @@ inEachEngine((engine, browser) => {
 
     test('opened from disk, the page plays or says why it cannot', async (t) => {
         const tab = await browser().open(`file://${built}/index.html`);
-        const outcome = await waitInPage(tab, 'the game or the message shows', () => {
-            if (!document.getElementById('cannot-load').hidden) return 'message';
-            const canvas = document.getElementById('canvas');
-            const copy = document.createElement('canvas');
-            copy.width = canvas.width;
-            copy.height = canvas.height;
-            copy.getContext('2d').drawImage(canvas, 0, 0);
-            return copy.getContext('2d').getImageData(75, 80, 1, 1).data[3] === 255 ? 'game' : null;
-        });
-        t.diagnostic(`${engine} from disk: ${outcome === 'game' ? 'the game plays' : 'the message shows'}`);
-        if (engine === 'chromium') assert.equal(outcome, 'message', 'Chromium refuses the WebAssembly from disk');
-        if (outcome === 'message') {
+        const outcome = await waitInPage(tab, 'the game or the message shows', pageShows);
+        t.diagnostic(`${engine} from disk: ${outcome === 'plays' ? 'the game plays' : 'the message shows'}`);
+        assert.ok(['plays', 'cannot-load'].includes(outcome), outcome);
+        if (engine === 'chromium') assert.equal(outcome, 'cannot-load', 'Chromium refuses the WebAssembly from disk');
+        if (outcome === 'cannot-load') {
             await sleep(1000); // past the tab lock's grant
             assert.equal(await tab.evaluate(() => document.getElementById('canvas').getClientRects().length), 0, 'the game is not shown');
         }
