@@ -45,7 +45,7 @@ const ABORT_ON_FIRST_READ = `<script>(() => {
 
 const PLAYERS_SAVE = saveLine(57, 60);
 
-// Each way of stopping, from the page holding the player's save just loaded: what the page injects before its
+// Each way of stopping, on the game's first load with the player's save in place: what the page injects before its
 // scripts, how the program is stopped, and the line the storage must keep.
 const STOPS = [
     {
@@ -96,10 +96,12 @@ inEachEngine((engine, browser) => {
         test(`${name}: the page says the game stopped, and nothing more is stored, not even as it is left`, async () => {
             const server = await serveForTests(built, { inject });
             try {
-                const tab = await browser().open(server.url);
-                await outcome(tab);
+                // The player's save is put in place from another page of the site, so that the game's first load,
+                // from the server rather than from a service worker, has it and the injected script.
+                const licence = `${server.url}LICENSE-IPA-Font.txt`;
+                const tab = await browser().open(licence);
                 await tab.evaluate((key, line) => localStorage.setItem(key, line), SAVE_KEY, PLAYERS_SAVE);
-                await tab.reload();
+                await tab.goto(server.url);
                 assert.equal(await outcome(tab), inject ? 'stopped' : 'plays');
                 await storedUntil(tab, PLAYERS_SAVE);
                 await stop(tab);
@@ -108,7 +110,7 @@ inEachEngine((engine, browser) => {
                 await tab.press('Enter');
                 await sleep(500);
                 // Left for another page of the site: the page is hidden and gone.
-                await tab.goto(`${server.url}LICENSE-IPA-Font.txt`);
+                await tab.goto(licence);
                 assert.equal(await storedLine(tab), kept);
                 await tab.close();
             } finally {
