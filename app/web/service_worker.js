@@ -3,11 +3,14 @@
 //
 // app/web/precache.sh writes sw.js from this file, putting the build's files and their SHA-256 in place of the two
 // markers. A new build's worker fetches every file afresh, checks each against its hash (a server half-way through
-// an update must not give it one file of each build), takes over at once and drops every older build's cache. The
-// page that saw the new worker arrive was already served whole from the old cache; the next load gets the new build.
+// an update must not give it one file of each build), takes over at once and drops the older builds' caches of its
+// own scope: a site may serve other builds of the page under other paths, each with its worker and cache. The page
+// that saw the new worker arrive was already served whole from the old cache; the next load gets the new build.
 const FILES = /*FILES*/{};
-const CACHE = 'plimzo-/*BUILD*/';
-const OWN_CACHES = /^plimzo-/;
+const BUILD = 'plimzo-/*BUILD*/';
+const SCOPE = self.registration.scope;
+const CACHE = `${BUILD} ${SCOPE}`;
+const isOlderBuildHere = (name) => name !== CACHE && name.startsWith('plimzo-') && name.endsWith(` ${SCOPE}`);
 
 async function sha256(bytes) {
     const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
@@ -31,7 +34,7 @@ self.addEventListener('install', (event) => {
 self.addEventListener('activate', (event) => {
     event.waitUntil((async () => {
         const names = await caches.keys();
-        await Promise.all(names.filter((name) => OWN_CACHES.test(name) && name !== CACHE).map((name) => caches.delete(name)));
+        await Promise.all(names.filter(isOlderBuildHere).map((name) => caches.delete(name)));
         await self.clients.claim();
     })());
 });
@@ -41,7 +44,7 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
     const { request } = event;
     const url = new URL(request.url);
-    const scope = new URL(self.registration.scope);
+    const scope = new URL(SCOPE);
     if (request.method !== 'GET' || url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
     let name = url.pathname.slice(scope.pathname.length);
     if (name === '') name = 'index.html';

@@ -32,24 +32,35 @@
     });
   }
 
-  // A tab asks who holds the lock; the holder answers at once. Two tabs asking together: the lower number wins. A
-  // holder that goes says so, and a waiting tab asks again every second in case one went without a word (a crash).
+  // A tab asks who holds the lock, and the holder answers at once. Tabs asking at the same time are decided by a
+  // random number, the lowest winning: a tab still asking answers a higher number's ask with its own, since the other
+  // opened after it asked and never heard it. So however close together tabs open (a restored session opens several
+  // at once), every two of them asking hear each other's number, or one holds and answers the other. A holder that
+  // goes says so, and a waiting tab asks again every second in case one went without a word (a crash).
   async function byChannel(waiting) {
     const channel = new BroadcastChannel(NAME);
     const me = Math.random();
     let held = false;
-    let answered = false;
+    let asking = false;
+    let beaten = false;
     let wake = () => {};
     channel.onmessage = ({ data }) => {
-      if (data.ask !== undefined && held) channel.postMessage({ mine: true });
-      else if (data.mine || (data.ask !== undefined && data.ask < me)) answered = true;
-      else if (data.released) wake();
+      if (held) {
+        if (data.ask !== undefined) channel.postMessage({ mine: true });
+      } else if (data.released) {
+        wake();
+      } else if (asking) {
+        if (data.ask > me) channel.postMessage({ rival: me });
+        if (data.mine || data.ask < me || data.rival < me) beaten = true;
+      }
     };
     for (let attempt = 0; ; attempt++) {
-      answered = false;
+      beaten = false;
+      asking = true;
       channel.postMessage({ ask: me });
       await sleep(PATIENCE_MS);
-      if (!answered) break;
+      asking = false;
+      if (!beaten) break;
       if (attempt === 0) waiting();
       await new Promise((resolve) => {
         wake = resolve;

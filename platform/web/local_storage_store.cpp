@@ -7,36 +7,41 @@
 
 namespace {
 
-// localStorage throws rather than answers when the browser blocks storage for the page, so every use is guarded.
-// The item's length in UTF-8 bytes, or -1 when there is none or it cannot be read.
+// localStorage throws rather than answers when the browser blocks storage for the page, so every use is guarded; an
+// abort raised meanwhile (ABORT) still ends the program, as it would anywhere else.
+// Opens the item for reading; false when there is none or it cannot be read. The item stays in JavaScript and the
+// reader takes it a character at a time, stopping where the desktop's reader stops in a file: a value of any length
+// (a storage filled with junk) costs the program nothing.
 // Module.plimzoSaveSeen is the line as this tab last read or stored it (null: there was none), once storage answered.
-EM_JS(int, storedItemLength, (const char* key), {
+EM_JS(int, openStoredItem, (const char* key), {
     try {
         const line = localStorage.getItem(UTF8ToString(key));
-        if (line === null) Module.plimzoSaveSeen = null;
-        return line === null ? -1 : lengthBytesUTF8(line);
+        Module.plimzoSaveSeen = line;
+        Module.plimzoSaveRead = { line: line === null ? '' : line, at: 0 };
+        return line === null ? 0 : 1;
     } catch (error) {
-        return -1;
+        if (ABORT) throw error;
+        return 0;
     }
 });
 
-// Copies the item into size bytes at out, the last of them the terminating zero; false when it is gone or changed.
-EM_JS(int, readStoredItem, (const char* key, char* out, int size), {
-    try {
-        const line = localStorage.getItem(UTF8ToString(key));
-        if (line === null || lengthBytesUTF8(line) + 1 !== size) return 0;
-        stringToUTF8(line, out, size);
-        Module.plimzoSaveSeen = line;
-        return 1;
-    } catch (error) {
-        return 0;
-    }
+// The opened item's next character for the reader, -1 at its end: ASCII as it is, any other character as 255. The
+// reader takes nothing but ASCII, and stops at any other character wherever it meets it, as it stops at any byte of
+// one in the desktop's file.
+EM_JS(int, nextStoredCharacter, (), {
+    const read = Module.plimzoSaveRead;
+    if (read.at >= read.line.length) return -1;
+    const code = read.line.charCodeAt(read.at++);
+    return code < 128 ? code : 255;
 });
 
 // Never stores over a line another tab of the page stored since this one last read or stored it: that tab's turns
 // would be lost. This tab has been overtaken and must not play on (Module.onSaveOvertaken). Every other outcome is
 // told to Module.onSaveStored(line, stored), so that the page can say when the coins are not being kept.
+// A program that has stopped (ABORT: an abort, or an error out of the program, which the build makes an abort) stores
+// nothing, ever: it may have stopped half-way through a step, or before it had read the save.
 EM_JS(int, writeStoredItem, (const char* key, const char* line), {
+    if (ABORT) return 0;
     const name = UTF8ToString(key);
     const text = UTF8ToString(line);
     let stored = false;
@@ -49,6 +54,7 @@ EM_JS(int, writeStoredItem, (const char* key, const char* line), {
         Module.plimzoSaveSeen = text;
         stored = true;
     } catch (error) {
+        if (ABORT) throw error;
         // blocked or full: the line stored before stays
     }
     if (Module.onSaveStored) Module.onSaveStored(text, stored);
@@ -58,12 +64,8 @@ EM_JS(int, writeStoredItem, (const char* key, const char* line), {
 }  // namespace
 
 std::optional<SaveValues> LocalStorageStore::load() {
-    const int length = storedItemLength(kSaveFileName);
-    if (length < 0) return std::nullopt;
-    std::string line(static_cast<std::size_t>(length) + 1, '\0');
-    if (!readStoredItem(kSaveFileName, line.data(), length + 1)) return std::nullopt;
-    line.pop_back();
-    return parseSaveValues(line);
+    if (!openStoredItem(kSaveFileName)) return std::nullopt;
+    return readSaveValues([] { return nextStoredCharacter(); });
 }
 
 bool LocalStorageStore::store(std::string_view line) {

@@ -107,6 +107,21 @@ export async function canvasUntil(tab, what, condition, timeout = 30_000) {
     }
 }
 
+// Runs in the page: what the page shows in the game's place, once it shows something: 'plays' once the game's first
+// frame is drawn, 'waits' while the game is open in another tab, 'stopped' once the game stopped on an error,
+// 'cannot-load' when its code could not run.
+export function pageShows() {
+    if (!document.getElementById('stopped').hidden) return 'stopped';
+    if (!document.getElementById('cannot-load').hidden) return 'cannot-load';
+    if (!document.getElementById('elsewhere').hidden) return 'waits';
+    const canvas = document.getElementById('canvas');
+    const copy = document.createElement('canvas');
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    copy.getContext('2d').drawImage(canvas, 0, 0);
+    return copy.getContext('2d').getImageData(75, 80, 1, 1).data[3] === 255 ? 'plays' : null;
+}
+
 export const storedLine = (tab) => tab.evaluate((key) => localStorage.getItem(key), SAVE_KEY);
 
 // Waits until the page's storage holds exactly the line.

@@ -34,15 +34,24 @@ async function cachesOnceControlled() {
     return caches.keys();
 }
 
-// The cache name the build's worker uses, read from sw.js.
-const cacheOf = (site) => /const CACHE = '([^']+)'/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1];
+// The cache name the build's worker uses where it is served at url: the build's name from sw.js, and the worker's
+// scope, which is the folder of the page.
+const cacheOf = (site, url) => `${/const BUILD = '([^']+)'/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1]} ${url}`;
 
-// A first visit to the site served there: a tab whose first frame is drawn and whose service worker has taken control
-// with this build's cache, and only that.
-async function firstVisit(browser, server, site) {
-    const tab = await browser.open(server.url);
+// A rebuild of the page in site: a changed page, and its worker written again as tools/web does.
+function rebuild(site) {
+    const page = path.join(site, 'index.html');
+    fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>', '<head><meta name="build" content="rebuilt">'));
+    execFileSync(path.join(root, 'app/web/precache.sh'), [site]);
+}
+
+// A first visit to the site served at url: a tab whose first frame is drawn and whose service worker has taken
+// control with this build's cache, and among this origin's caches, those named.
+async function firstVisit(browser, url, site, caches = [cacheOf(site, url)]) {
+    const tab = await browser.open(url);
     await waitForFirstFrame(tab);
-    assert.deepEqual(await waitInPage(tab, 'the service worker controls the page', cachesOnceControlled), [cacheOf(site)]);
+    const names = await waitInPage(tab, 'the service worker controls the page', cachesOnceControlled);
+    assert.deepEqual(names.sort(), [...caches].sort());
     return tab;
 }
 
@@ -103,7 +112,7 @@ inEachEngine((engine, browser) => {
         const site = copyOfSite(`${engine}-offline`);
         let server = await serveForTests(site);
         try {
-            const tab = await firstVisit(browser(), server, site);
+            const tab = await firstVisit(browser(), server.url, site);
             await storedUntil(tab, saveLine(20, 0));
             await server.close();
             server = null;
@@ -124,14 +133,10 @@ inEachEngine((engine, browser) => {
         const site = copyOfSite(`${engine}-rebuilt`);
         const server = await serveForTests(site);
         try {
-            const oldCache = cacheOf(site);
-            const tab = await firstVisit(browser(), server, site);
-
-            // The rebuild: a changed page, and its worker written again as tools/web does.
-            const page = path.join(site, 'index.html');
-            fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>', '<head><meta name="build" content="rebuilt">'));
-            execFileSync(path.join(root, 'app/web/precache.sh'), [site]);
-            const newCache = cacheOf(site);
+            const oldCache = cacheOf(site, server.url);
+            const tab = await firstVisit(browser(), server.url, site);
+            rebuild(site);
+            const newCache = cacheOf(site, server.url);
             assert.notEqual(newCache, oldCache);
 
             await tab.reload();
@@ -147,6 +152,32 @@ inEachEngine((engine, browser) => {
             await tab.close();
         } finally {
             await server.close();
+        }
+    });
+
+    test('two builds served under two paths of one site each keep their own cache, and both load offline', async () => {
+        const site = path.join(scratch, `${engine}-two-builds`);
+        fs.cpSync(built, path.join(site, 'a'), { recursive: true });
+        fs.cpSync(built, path.join(site, 'b'), { recursive: true });
+        rebuild(path.join(site, 'b'));
+        let server = await serveForTests(site);
+        try {
+            const builds = ['a', 'b'].map((folder) => ({ folder, url: `${server.url}${folder}/` }));
+            const caches = builds.map(({ folder, url }) => cacheOf(path.join(site, folder), url));
+            // One tab at a time: the save, and so the one-tab rule, is the site's.
+            for (const [i, { folder, url }] of builds.entries())
+                await (await firstVisit(browser(), url, path.join(site, folder), caches.slice(0, i + 1))).close();
+            await server.close();
+            server = null;
+            for (const { folder, url } of builds) {
+                const tab = await browser().open(url);
+                await waitForFirstFrame(tab);
+                const rebuilt = await tab.evaluate(() => document.querySelector('meta[name="build"]') !== null);
+                assert.equal(rebuilt, folder === 'b', `/${folder}/ runs its own build`);
+                await tab.close();
+            }
+        } finally {
+            await server?.close();
         }
     });
 });

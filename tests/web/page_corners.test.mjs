@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import { CAN_TOUCH, clickAt, inEachEngine, launch, pagePoint, waitForFirstFrame, waitInPage } from './browser.mjs';
 import {
     SAVE_KEY,
@@ -11,6 +11,7 @@ import {
     canvasUntil,
     centre,
     layout,
+    pageShows,
     root,
     saveLine,
     scratch,
@@ -34,14 +35,23 @@ const startTurn = async (tab) => {
 
 // A plain HTTP address that is not this machine's own name, as a LAN address is: no secure context, so no Web Locks
 // and no service worker. Chromium resolves it to the tests' server.
-test('on plain HTTP without Web Locks a second tab still waits, and plays once the first is closed (Chromium)', async () => {
-    const server = await serveForTests(built);
-    const { port } = new URL(server.url);
-    const address = `http://plimzo.test:${port}/`;
-    const chromium = await launch('chromium', {
-        args: ['--host-resolver-rules=MAP plimzo.test 127.0.0.1', '--disable-features=HttpsUpgrades'],
+describe('on plain HTTP without Web Locks (Chromium)', () => {
+    let server;
+    let chromium;
+    let address;
+    before(async () => {
+        server = await serveForTests(built);
+        address = `http://plimzo.test:${new URL(server.url).port}/`;
+        chromium = await launch('chromium', {
+            args: ['--host-resolver-rules=MAP plimzo.test 127.0.0.1', '--disable-features=HttpsUpgrades'],
+        });
     });
-    try {
+    after(async () => {
+        await chromium?.close();
+        await server?.close();
+    });
+
+    test('a second tab still waits, and plays once the first is closed', async () => {
         const first = await chromium.open(address);
         await waitForFirstFrame(first);
         assert.deepEqual(await first.evaluate(() => [isSecureContext, 'locks' in navigator, 'serviceWorker' in navigator]),
@@ -64,10 +74,30 @@ test('on plain HTTP without Web Locks a second tab still waits, and plays once t
         await startTurn(second);
         await storedUntil(second, saveLine(18, 0));
         assert.deepEqual((await second.log()).errors, []);
-    } finally {
-        await chromium.close();
-        await server.close();
-    }
+        await second.close();
+    });
+
+    // A restored session opens several tabs at once; a player may open a second while the first is still asking.
+    test('two tabs opened within the wait for an answer: exactly one plays, round after round', async () => {
+        const showing = (tabs) => Promise.all(tabs.map((tab) => tab.evaluate(pageShows)));
+        for (const apart of [0, 30, 80, 150, 220, 300, 380, 450]) {
+            const tabs = [await chromium.open('about:blank'), await chromium.open('about:blank')];
+            await Promise.all(tabs.map((tab, i) => sleep(i * apart).then(() => tab.goto(address))));
+            // Settled once each tab plays or waits, and one plays: a tab left over from the round before may still
+            // have been letting go, which the waiting tabs' next ask gets past.
+            const settled = (shows) => shows.every((show) => show === 'plays' || show === 'waits') && shows.includes('plays');
+            let shows;
+            const end = Date.now() + 15_000;
+            while (!settled((shows = await showing(tabs)))) {
+                assert.ok(Date.now() < end, `${apart} ms apart the tabs settle: ${shows}`);
+                await sleep(40);
+            }
+            assert.deepEqual(shows.filter((show) => show === 'plays'), ['plays'], `${apart} ms apart: ${shows}`);
+            await sleep(1500); // past the waiting tab's next ask
+            assert.deepEqual((await showing(tabs)).sort(), ['plays', 'waits'], `${apart} ms apart, a second later`);
+            for (const tab of tabs) await tab.close();
+        }
+    });
 });
 
 inEachEngine((engine, browser) => {
@@ -179,18 +209,11 @@ inEachEngine((engine, browser) => {
 
     test('opened from disk, the page plays or says why it cannot', async (t) => {
         const tab = await browser().open(`file://${built}/index.html`);
-        const outcome = await waitInPage(tab, 'the game or the message shows', () => {
-            if (!document.getElementById('cannot-load').hidden) return 'message';
-            const canvas = document.getElementById('canvas');
-            const copy = document.createElement('canvas');
-            copy.width = canvas.width;
-            copy.height = canvas.height;
-            copy.getContext('2d').drawImage(canvas, 0, 0);
-            return copy.getContext('2d').getImageData(75, 80, 1, 1).data[3] === 255 ? 'game' : null;
-        });
-        t.diagnostic(`${engine} from disk: ${outcome === 'game' ? 'the game plays' : 'the message shows'}`);
-        if (engine === 'chromium') assert.equal(outcome, 'message', 'Chromium refuses the WebAssembly from disk');
-        if (outcome === 'message') {
+        const outcome = await waitInPage(tab, 'the game or the message shows', pageShows);
+        t.diagnostic(`${engine} from disk: ${outcome === 'plays' ? 'the game plays' : 'the message shows'}`);
+        assert.ok(['plays', 'cannot-load'].includes(outcome), outcome);
+        if (engine === 'chromium') assert.equal(outcome, 'cannot-load', 'Chromium refuses the WebAssembly from disk');
+        if (outcome === 'cannot-load') {
             await sleep(1000); // past the tab lock's grant
             assert.equal(await tab.evaluate(() => document.getElementById('canvas').getClientRects().length), 0, 'the game is not shown');
         }

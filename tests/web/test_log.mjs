@@ -38,8 +38,10 @@ function collector(key) {
 
 export const collectorScript = `<script>(${collector})(${JSON.stringify(KEY)});</script>`;
 
-// Serves a built folder for the tests, with the collector in every HTML page; options as serve.mjs's start.
-export const serveForTests = (dir, options = {}) => start(dir, { ...options, inject: collectorScript });
+// Serves a built folder for the tests, with the collector in every HTML page ahead of any inject of the options'
+// own; options as serve.mjs's start.
+export const serveForTests = (dir, options = {}) =>
+    start(dir, { ...options, inject: collectorScript + (options.inject ?? '') });
 
 // Serves dir and runs body(tab) on a tab of browser open on it; the tab and the server go afterwards.
 export async function inServedTab(browser, dir, body) {

@@ -10,11 +10,16 @@ namespace {
 
 EndingAnswers* watching = nullptr;
 
+// Never into a program that has stopped (ABORT): it may have stopped half-way through a step, or before it had read
+// the save, and what it would store is nobody's coins.
 EM_JS(void, listenForHiding, (), {
+    const hidden = () => {
+        if (!ABORT) _plimzo_page_hidden();
+    };
     addEventListener('visibilitychange', () => {
-        if (document.visibilityState === 'hidden') _plimzo_page_hidden();
+        if (document.visibilityState === 'hidden') hidden();
     });
-    addEventListener('pagehide', () => _plimzo_page_hidden());
+    addEventListener('pagehide', hidden);
 });
 
 }  // namespace
