@@ -13,13 +13,13 @@
 // Everything a test can ask the window to do, queued at a moment of the test's clock.
 struct HeadlessEvent {
     enum class Kind { ClickStart, ClickButton, Close } kind;
-    std::int16_t index = 0;  // which stop/hold button
+    i16 index = 0;  // which stop/hold button
 };
 
 // One operation the rules asked for, kept so that a test can check their order.
 struct PresentationCall {
     enum class Kind { DrawReel, DrawCell, DrawLamp, ShowCounters, SetButtonColour, EnableStart, HideReels, Close } kind;
-    std::vector<std::int16_t> args;
+    std::vector<i16> args;
     std::uint32_t time = 0;
     friend bool operator==(const PresentationCall&, const PresentationCall&) = default;
 };
@@ -40,13 +40,12 @@ public:
     // Runs before every PumpEvents, for tests that react to what the game is doing.
     std::function<void()> onPump;
 
-    void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
-                    std::int16_t sy) override;
-    void DrawReel(std::int16_t reel, std::int16_t p) override;
+    void DrawSprite(Surface surface, i16 x, i16 y, i16 w, i16 h, i16 sx, i16 sy) override;
+    void DrawReel(i16 reel, i16 p) override;
     void DrawCell(i16 reel, i16 y, i16 p, Mark mark) override;
     void DrawLamp(i16 group, i16 slot, Lamp lamp) override;
-    void ShowCounters(std::int16_t record, std::int16_t score) override;
-    void SetButtonColour(std::int16_t i, ButtonColour colour) override;
+    void ShowCounters(i16 record, i16 score) override;
+    void SetButtonColour(i16 i, ButtonColour colour) override;
     void EnableStart(bool on) override;
     void HideReels() override;
     void CloseWindow() override;
@@ -67,7 +66,7 @@ public:
     std::vector<PresentationCall> calls;
 
 private:
-    void record(PresentationCall::Kind kind, std::vector<std::int16_t> args);
+    void record(PresentationCall::Kind kind, std::vector<i16> args);
     void deliver(const HeadlessEvent& event);
 
     struct Pending {

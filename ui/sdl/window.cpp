@@ -109,8 +109,7 @@ SdlWindow::~SdlWindow() {
     SDL_Quit();
 }
 
-void SdlWindow::DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h,
-                           std::int16_t sx, std::int16_t sy) {
+void SdlWindow::DrawSprite(Surface surface, i16 x, i16 y, i16 w, i16 h, i16 sx, i16 sy) {
     copySprite(spriteSheet(), surface == Surface::Form1 ? form_.form1 : form_.picture2, x, y, w, h, sx, sy);
     if (surface == Surface::Form1)
         changed_.mark({x, y, w, h});
@@ -118,7 +117,7 @@ void SdlWindow::DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std:
         changed_.mark(overlapOf({layout::kPicture2.x + x, layout::kPicture2.y + y, w, h}, layout::kPicture2));
 }
 
-void SdlWindow::ShowCounters(std::int16_t record, std::int16_t score) {
+void SdlWindow::ShowCounters(i16 record, i16 score) {
     const auto show = [this](std::string& shown, std::string text, const Box& box) {
         if (shown == text) return;
         shown = std::move(text);
@@ -128,7 +127,7 @@ void SdlWindow::ShowCounters(std::int16_t record, std::int16_t score) {
     show(form_.score, std::to_string(score), layout::kScoreCounter);
 }
 
-void SdlWindow::SetButtonColour(std::int16_t i, ButtonColour colour) {
+void SdlWindow::SetButtonColour(i16 i, ButtonColour colour) {
     ButtonColour& shown = form_.buttons.at(static_cast<std::size_t>(i));
     if (shown == colour) return;
     shown = colour;

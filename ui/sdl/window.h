@@ -44,10 +44,9 @@ public:
     // Asks the open window, from any thread, to close as the player's close would; nothing when none is open.
     static void askToClose();
 
-    void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
-                    std::int16_t sy) override;
-    void ShowCounters(std::int16_t record, std::int16_t score) override;
-    void SetButtonColour(std::int16_t i, ButtonColour colour) override;
+    void DrawSprite(Surface surface, i16 x, i16 y, i16 w, i16 h, i16 sx, i16 sy) override;
+    void ShowCounters(i16 record, i16 score) override;
+    void SetButtonColour(i16 i, ButtonColour colour) override;
     void EnableStart(bool on) override;
     void HideReels() override;
     void CloseWindow() override;
