@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app/window_scale.h"
 #include "game/puzzle.h"
 #include "game/game.h"
 #include "testing/memory_save_store.h"
-#include "ui/sdl/scale.h"
 #include "ui/sdl/window.h"
 
 namespace {
@@ -92,7 +92,8 @@ int main() {
     const char* out = std::getenv("PLIMZO_BENCH_OUT");
     std::vector<Clock::time_point> stamps;
     try {
-        SdlWindow window(forcedScale(std::getenv("PLIMZO_SCALE")));
+        // At the factor PLIMZO_SCALE forces, or 1: on the 1024 x 768 screen of the runs, what a player's would get.
+        SdlWindow window([] { return forcedScale(std::getenv("PLIMZO_SCALE")).value_or(1); });
         TimedWindow timed(window, busy, frames ? std::atol(frames) : 0);
         ClockRandom random;
         MemorySaveStore saves;

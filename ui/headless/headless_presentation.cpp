@@ -1,7 +1,8 @@
-// The headless presentation that tests, the fuzzer, the soak and the benchmarks play the game on.
+// The headless window that tests, the fuzzer, the soak and the benchmarks play the game on.
 #include "headless_presentation.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "assets/pictures.h"
@@ -75,8 +76,22 @@ void HeadlessPresentation::deliver(const HeadlessEvent& event) {
             events_->Label1_Click(event.index);
             break;
         case HeadlessEvent::Kind::Close:
+            closedByPlayer_ = true;
             CloseWindow();
             break;
+        case HeadlessEvent::Kind::Quit:
+            CloseWindow();
+            break;
+    }
+}
+
+void HeadlessPresentation::run(FormEvents& events) {
+    attach(events);
+    events.Form_Load();
+    for (;;) {
+        PumpEvents();
+        if (pending_.empty()) throw std::logic_error("the headless window waits for an event that never comes");
+        AwaitEvents(std::numeric_limits<std::uint32_t>::max());
     }
 }
 

@@ -1,4 +1,4 @@
-// The presentation without a window: pixel surfaces in memory, controls as plain values, a clock the caller owns.
+// The window without a screen: pixel surfaces in memory, controls as plain values, a clock the caller owns.
 #pragma once
 
 #include <array>
@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "game/form_events.h"
-#include "game/presentation.h"
+#include "ui/game_window.h"
 
 // Everything a test can ask the window to do, queued at a moment of the test's clock.
 struct HeadlessEvent {
-    enum class Kind { ClickStart, ClickButton, Close } kind;
+    enum class Kind {
+        ClickStart,
+        ClickButton,
+        Close,  // the player's close box
+        Quit,   // a close from outside the window: a signal, the session (GameWindows::askToClose)
+    } kind;
     i16 index = 0;  // which stop/hold button
 };
 
@@ -24,7 +28,7 @@ struct PresentationCall {
     friend bool operator==(const PresentationCall&, const PresentationCall&) = default;
 };
 
-class HeadlessPresentation final : public Presentation {
+class HeadlessPresentation final : public GameWindow {
 public:
     // Starts as a newly created window: Form1 holds the background, Picture2 is dark grey, buttons dark red.
     HeadlessPresentation(const Picture& background, const Picture& spriteSheet);
@@ -32,6 +36,11 @@ public:
 
     // The handlers that queued events go to.
     void attach(FormEvents& events) { events_ = &events; }
+
+    // Attaches the handlers, loads the form and delivers the queued events, the clock moving on to each, until the form
+    // unloads. A test that queues nothing more to end the game has left the window waiting forever: std::logic_error.
+    void run(FormEvents& events) override;
+    bool closedByPlayer() const override { return closedByPlayer_; }
 
     // Queues a window event to be handled by the first PumpEvents at or after the given time.
     void schedule(std::uint32_t time, HeadlessEvent event);
@@ -76,4 +85,5 @@ private:
     std::int32_t millisecondsUntil(const Pending& p) const;
     std::vector<Pending> pending_;  // in the order queued
     FormEvents* events_ = nullptr;
+    bool closedByPlayer_ = false;
 };

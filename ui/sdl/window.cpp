@@ -29,15 +29,6 @@ bool isInvisibleDriver(const char* driver) {
     return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
 }
 
-// Chosen before the window exists, so that it opens at its final size: a window whose position is left to the
-// platform opens on the first display.
-int chooseScale(std::optional<int> forced) {
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return forced.value_or(1);
-    if (forced) return std::min(*forced, largestScaleThatFits(layout::kFormWidth, layout::kFormHeight, usable.w, usable.h));
-    return scaleForDisplay(layout::kFormHeight, usable.h);
-}
-
 }  // namespace
 
 struct SdlWindow::Screen {
@@ -54,8 +45,8 @@ struct SdlWindow::Screen {
 };
 
 // Without a display there is no game to play: the player is told why rather than left waiting.
-SdlWindow::SdlWindow(std::optional<int> forcedScale) {
-    if (const char* failure = open(forcedScale)) {
+SdlWindow::SdlWindow(const WindowScale& scale) {
+    if (const char* failure = open(scale)) {
         const std::string why = std::string("cannot open the window (") + failure + ": " + SDL_GetError() + ")";
         SDL_Quit();
         throw WindowUnavailable(why);
@@ -63,14 +54,14 @@ SdlWindow::SdlWindow(std::optional<int> forcedScale) {
     painter_ = std::make_unique<FormPainter>();
 }
 
-void SdlWindow::askToClose() {
+void SdlWindows::askToClose() {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);  // with no window open this does nothing
+    SDL_PushEvent(&quit);
 }
 
 // Opens SDL and the hidden window with its framebuffers; the SDL call that failed, or nothing.
-const char* SdlWindow::open(std::optional<int> forcedScale) {
+const char* SdlWindow::open(const WindowScale& scale) {
     // Present through the plain window surface. Left to itself, SDL here goes through a software OpenGL
     // renderer: several times the memory and a slower first frame, for a 152 x 166 picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -83,7 +74,8 @@ const char* SdlWindow::open(std::optional<int> forcedScale) {
         return "SDL_Init";
     }
 
-    scale_ = chooseScale(forcedScale);
+    // Asked before the window exists, so that it opens at its final size.
+    scale_ = scale();
     screen_ = std::make_unique<Screen>();
     // Not resizable, so no maximise box either; hidden until Form_Load has set every control.
     screen_->window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
