@@ -3,6 +3,7 @@
 #include "play.h"
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,6 @@
 #include "platform/one_copy.h"
 #include "store_on_change.h"
 #include "ui/endings.h"
-#include "ui/sdl/window.h"
 #include "ui/tell.h"
 
 namespace {
@@ -20,9 +20,9 @@ namespace {
 // game being played at once.
 class GameEndings final : public EndingAnswers {
 public:
-    explicit GameEndings(SaveStore& saves) : saves_(saves) {}
+    GameEndings(SaveStore& saves, GameWindows& windows) : saves_(saves), windows_(windows) {}
 
-    void closeSoon() override { SdlWindow::askToClose(); }
+    void closeSoon() override { windows_.askToClose(); }
     // A page stores at every sleep: a failure is told once, until a store succeeds again.
     void storeNow() override {
         if (!storeCoins_) return;
@@ -39,13 +39,14 @@ public:
 
 private:
     SaveStore& saves_;
+    GameWindows& windows_;
     std::optional<StoreOnChange> storeCoins_;
     std::string told_;  // the failure last told
 };
 
 // One game in the open window, from Form_Load to Form_Unload; whether its coins were stored. The window stays, with
 // the game's last frame on it.
-bool playIn(SdlWindow& window, RandomSource& random, SaveStore& saves, GameEndings& endings) {
+bool playIn(GameWindow& window, RandomSource& random, SaveStore& saves, GameEndings& endings) {
     watchEndingsOnceTheWindowIsOpen();
     Game game(window, random, saves);
     endings.playing(game);
@@ -71,12 +72,12 @@ int play(const FrontEnd& front) {
         return EXIT_FAILURE;
     }
     ClockRandom random;
-    GameEndings endings(front.saves);
+    GameEndings endings(front.saves, front.windows);
     for (;;) {
         watchEndings(endings);
-        std::optional<SdlWindow> window;
+        std::unique_ptr<GameWindow> window;
         try {
-            window.emplace(front.scale);
+            window = front.windows.open();
         } catch (const WindowUnavailable& unavailable) {
             endAtOnceOnEndings(EXIT_FAILURE);
             tell(unavailable.what(), Telling::LineAndBox);

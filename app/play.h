@@ -2,13 +2,12 @@
 // until the window unloads, and a word to the player when the coins could not be stored.
 #pragma once
 
-#include <optional>
-
 #include "game/save_store.h"
+#include "ui/game_window.h"
 
 struct FrontEnd {
     SaveStore& saves;
-    std::optional<int> scale;  // the window's enlargement when the front end chooses it; otherwise the display's
+    GameWindows& windows;  // the window of each game (the SDL window, at the scale the front end chooses)
     // After each game, waits until the player asks for another (a page, which cannot close its tab); when empty, the
     // program ends with the game.
     void (*awaitPlayAgain)() = nullptr;

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app/window_scale.h"
 #include "game/puzzle.h"
 #include "game/game.h"
 #include "testing/memory_save_store.h"
-#include "ui/sdl/scale.h"
 #include "ui/sdl/window.h"
 
 namespace {
@@ -30,11 +30,10 @@ public:
         if (frames_ > 0) stamps.reserve(static_cast<std::size_t>(frames_) + 1);
     }
 
-    void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
-                    std::int16_t sy) override {
+    void DrawSprite(Surface surface, i16 x, i16 y, i16 w, i16 h, i16 sx, i16 sy) override {
         inner_.DrawSprite(surface, x, y, w, h, sx, sy);
     }
-    void DrawReel(std::int16_t reel, std::int16_t p) override {
+    void DrawReel(i16 reel, i16 p) override {
         if (reel == 0 && frames_ > 0) {
             stamps.push_back(Clock::now());
             // N periods need N + 1 stamps; the close ends the turn here, as a close during a spin does.
@@ -48,8 +47,8 @@ public:
     void DrawLamp(i16 group, i16 slot, Lamp lamp) override {
         inner_.DrawLamp(group, slot, lamp);
     }
-    void ShowCounters(std::int16_t record, std::int16_t score) override { inner_.ShowCounters(record, score); }
-    void SetButtonColour(std::int16_t i, ButtonColour colour) override { inner_.SetButtonColour(i, colour); }
+    void ShowCounters(i16 record, i16 score) override { inner_.ShowCounters(record, score); }
+    void SetButtonColour(i16 i, ButtonColour colour) override { inner_.SetButtonColour(i, colour); }
     void EnableStart(bool on) override { inner_.EnableStart(on); }
     void HideReels() override { inner_.HideReels(); }
     void CloseWindow() override { inner_.CloseWindow(); }
@@ -93,7 +92,8 @@ int main() {
     const char* out = std::getenv("PLIMZO_BENCH_OUT");
     std::vector<Clock::time_point> stamps;
     try {
-        SdlWindow window(forcedScale(std::getenv("PLIMZO_SCALE")));
+        // At the factor PLIMZO_SCALE forces, or 1: on the 1024 x 768 screen of the runs, what a player's would get.
+        SdlWindow window([] { return forcedScale(std::getenv("PLIMZO_SCALE")).value_or(1); });
         TimedWindow timed(window, busy, frames ? std::atol(frames) : 0);
         ClockRandom random;
         MemorySaveStore saves;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/window_scale.h"
 #include "ui/sdl/painter.h"
 #include "ui/sdl/scale.h"
 #include "ui/sdl/window.h"
@@ -176,7 +177,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     std::printf("video driver: %s\n", SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "(SDL's choice)");
     try {
-        SdlWindow window(forcedScale(std::getenv("PLIMZO_SCALE")));
+        // At the factor PLIMZO_SCALE forces, or 1: on the 1024 x 768 screen of the runs, what a player's would get.
+        SdlWindow window([] { return forcedScale(std::getenv("PLIMZO_SCALE")).value_or(1); });
         theWindow = &window;
         std::printf("video driver in use: %s\n", SDL_GetCurrentVideoDriver());
         std::fflush(stdout);

@@ -1,4 +1,5 @@
-// A save kept in memory, so that the rules' tests and the soak play whole games without a file system.
+// A save kept in memory, so that the rules' tests and the soak play whole games without a file system; a test can
+// make it refuse to store, as a full disk would.
 #pragma once
 
 #include <optional>
@@ -12,13 +13,24 @@ public:
     // Read by the same lenient rules as a saved file.
     std::optional<SaveValues> load() override { return line ? parseSaveValues(*line) : std::nullopt; }
     bool store(std::string_view stored) override {
+        ++stores;
+        if (refusing) {
+            failure_ = kRefused;
+            return false;
+        }
         line = stored;
+        failure_.clear();
         return true;
     }
-    const std::string& failure() const override { return kNoFailure; }
+    const std::string& failure() const override { return failure_; }
+
+    // The sentence a refused store leaves, naming where the save is kept as a file's failure does.
+    inline static const std::string kRefused = "the coins could not be stored in memory (refused by the test)";
 
     std::optional<std::string> line;  // the line as stored; nothing while there is no save
+    bool refusing = false;            // while set, every store fails and keeps the line as it was
+    int stores = 0;                   // the stores asked for, refused ones included
 
 private:
-    inline static const std::string kNoFailure;
+    std::string failure_;
 };

@@ -1,14 +1,14 @@
 // Plimzo on Linux: the command line, the display and the launcher's folder, then the game in its window, saving to
 // "Plimzo.dat" in the current directory.
-#include <cstdlib>
-
 #include "app/play.h"
+#include "display_scale.h"
 #include "platform/posix/save_file_store.h"
 #include "start_up.h"
-#include "ui/sdl/scale.h"
+#include "ui/sdl/window.h"
 
 int main(int argc, char** argv) {
     if (const auto status = startUp(argc, argv)) return *status;
     SaveFileStore saves;
-    return play({.saves = saves, .scale = forcedScale(std::getenv("PLIMZO_SCALE"))});
+    SdlWindows windows(firstDisplayScale);
+    return play({.saves = saves, .windows = windows});
 }

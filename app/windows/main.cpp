@@ -6,11 +6,12 @@
 
 #include "app/command_line.h"
 #include "app/play.h"
+#include "app/window_scale.h"
 #include "console.h"
 #include "launcher_folder.h"
 #include "monitor_scale.h"
 #include "platform/windows/save_file_store.h"
-#include "ui/sdl/scale.h"
+#include "ui/sdl/window.h"
 #include "ui/tell.h"
 
 int main(int argc, char** argv) {
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
         }
     }
     SaveFileStore saves;
-    return play({.saves = saves, .scale = primaryMonitorScale(forcedScale(std::getenv("PLIMZO_SCALE")))});
+    SdlWindows windows([] { return primaryMonitorScale(forcedScale(std::getenv("PLIMZO_SCALE"))); });
+    return play({.saves = saves, .windows = windows});
 }

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "app/window_scale.h"
 #include "game/layout.h"
-#include "ui/sdl/scale.h"
 
 namespace {
 

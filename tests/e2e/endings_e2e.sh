@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Every way the program ends keeps the coins of that moment: ending signals, a killed X connection, a window destroyed
-# by another client; one copy per save, however it is reached; a start press held across a turn; a save that cannot be
-# stored; a message box ended by a signal; a start with its standard output and error closed.
+# by another client; one copy per save, however it is reached (in a folder the player cannot read:
+# unreadable_folder_e2e.sh); a start press held across a turn; a save that cannot be stored; a message box ended by a
+# signal; a start with its standard output and error closed.
 # Each game starts from a save of 30 coins and a record of 40 and plays one turn, which takes one coin and pays none.
 # Usage: endings_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
 source "$(dirname "$(realpath "$0")")/library.sh"
 begin_script "$@"
+command -v xkill >/dev/null || { echo "skipped: xkill is not installed"; exit 77; }
 
 # played_game NAME [VAR=VALUE...]: a game in $WORK/NAME from 30 coins and a record of 40, its standard error in
 # $WORK/NAME.err, one turn played to its end. The save's bytes are kept in $WORK/NAME.old.
@@ -40,7 +42,6 @@ done
 end_by_xkill() { xkill -id "$game_window" >/dev/null; }
 end_by_destroy() { "$helpers/destroy_window" "$game_window"; }
 for ending in xkill destroy; do
-    command -v xkill >/dev/null || [[ $ending != xkill ]] || { echo "skipped: xkill is not installed"; continue; }
     check "$ending: a turn is played from 30 coins" played_game "$ending"
     check "$ending: the window is taken away" "end_by_$ending"
     # The program sits idle in its event wait: a bounded wait tells an end from a hang.
@@ -169,29 +170,6 @@ wmctrl -i -c "$game_window"
 check "stdout and stderr closed: the box that the coins were not stored appears; Return dismisses it" \
     dismiss_message_box closed_box
 check "stdout and stderr closed: the program ends with status 1" await_failure "$game_pid"
-
-# A folder the player may write to but not read (mode 0733) cannot be opened for a lock; a second copy there is
-# refused all the same. Played as an ordinary user, since root may open any folder.
-as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
-if ((EUID != 0)) || ! command -v setpriv >/dev/null || ! as_nobody test -x "$plimzo"; then
-    echo "skipped: the unreadable folder needs root, setpriv and a program the user nobody may run"
-else
-    mkdir -p "$WORK/unreadable"
-    write_save "$WORK/unreadable/Plimzo.dat" 30 40
-    chown -R 65534:65534 "$WORK/unreadable"
-    chmod 0733 "$WORK/unreadable"
-    (cd "$WORK/unreadable" && exec setpriv --reuid=65534 --regid=65534 --clear-groups "$plimzo" 2>/dev/null) &
-    game_pid=$!
-    game_window=$(timeout 20 xdotool search --sync --pid "$game_pid" --name '^Plimzo$' | head -n1)
-    check "unreadable folder: the first copy opens its window" test -n "$game_window"
-    (cd "$WORK/unreadable" && exec setpriv --reuid=65534 --regid=65534 --clear-groups "$plimzo" 2>/dev/null) &
-    second_pid=$!
-    check "unreadable folder: a second copy shows its box; Return dismisses it" \
-        dismiss_message_box unreadable_box
-    check "unreadable folder: the second copy ends with status 1" await_failure "$second_pid"
-    check "unreadable folder: the first copy closes normally" close_game
-    check "unreadable folder: the first copy stored its save" save_exact "$WORK/unreadable/Plimzo.dat" 30 40
-fi
 
 # Started from the desktop's menu there is no terminal to read: a start that cannot find or make the launcher's
 # folder says why in a box as well, makes nothing, and ends with status 1.

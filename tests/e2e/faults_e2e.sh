@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
-# Never losing the player's coins: signals, a lost X server, a full disk and a read-only directory.
-# Each fault must leave a complete save, the new one wherever the disk can take it, and no temporary file.
+# Never losing the player's coins: signals during a spin, a reveal and the final pause, and a lost X server. Each fault
+# must leave a complete save and no temporary file. (A full disk and a read-only directory: small_disk_e2e.sh.)
 # Usage: faults_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
 source "$(dirname "$(realpath "$0")")/library.sh"
 begin_script "$@"
-small_disk=
 
-# A turn is running once the start button greys out and the reels have been drawn over the dark grey.
-spinning() {
-    start_disabled "$1" && (($(count_colour "$1" $PICTURE2 $PICTURE2_GROUND) < $(area_of $PICTURE2)))
-}
 # The reveal is running while the three buttons still show the holds and cells cover Picture2 below the symbols.
 answer_area=$(rows_below $PICTURE2 $SYMBOL_SIZE)
 revealing() {
@@ -17,16 +12,6 @@ revealing() {
 }
 # Out of coins, the reel display is hidden and the background's framed drawing shows in its place.
 reels_hidden() { zero "$(differences_in "$1" "$BACKGROUND" $REEL_DISPLAY)"; }
-
-# The small disk this script mounted, if any, goes before the game's directory does. The game is stopped first, so
-# that nothing holds the disk.
-unmount_small_disk() {
-    [[ -n $small_disk ]] || return 0
-    kill_ours "$game_pid"
-    umount "$small_disk" 2>/dev/null
-    rmdir "$small_disk" 2>/dev/null
-}
-at_exit unmount_small_disk
 
 # new_game NAME SCORE RECORD [VAR=VALUE...]: a game in $WORK/NAME from a save of SCORE and RECORD, its first frame
 # drawn. The save's bytes are kept in $WORK/NAME.old.
@@ -37,19 +22,6 @@ new_game() {
     write_save "$WORK/$name/Plimzo.dat" "$score" "$record"
     cp "$WORK/$name/Plimzo.dat" "$WORK/$name.old"
     open_game "$WORK/$name" "$name" "$@"
-}
-
-# open_game DIR NAME [VAR=VALUE...]: the game in DIR as it is, its first frame drawn.
-open_game() {
-    local dir=$1 name=$2
-    shift 2
-    start_game "$dir" "$@" && shoot_until "$game_window" "$name" first_frame
-}
-
-# A turn started and left spinning.
-spin() {
-    click_start "$game_window"
-    shoot_until "$game_window" "$1" spinning
 }
 
 start_display 1024x768 || exit 1
@@ -96,49 +68,6 @@ for ending in signal pause; do
     check "$ending: the save holds a fresh stake of 20 and the record of 5" save_exact "$WORK/$name/Plimzo.dat" 20 5
     check "$ending: no temporary save is left" no_leftover "$WORK/$name"
 done
-
-# A disk with no room still takes the new line in the old save's own space. A directory that cannot be written
-# keeps the old save as it was, and the game says on stderr that the coins could not be stored.
-# Needs a tmpfs of its own, so root and a working mount.
-if ((EUID != 0)); then
-    echo "skipped: the full disk and the read-only directory need root to mount a small tmpfs"
-elif ! small_disk=$(mktemp -d) || ! mount -t tmpfs -o size=64k plimzo-e2e "$small_disk" 2>/dev/null; then
-    echo "skipped: mounting a small tmpfs does not work here"
-    rmdir "$small_disk" 2>/dev/null
-    small_disk=
-else
-    # On it first with room to spare, so that the failures below are the disk's and not the file system's.
-    write_save "$small_disk/Plimzo.dat" 30 40
-    cp "$small_disk/Plimzo.dat" "$WORK/small.old"
-    check "small disk: a game starts there" open_game "$small_disk" small
-    check "small disk: a turn spins" spin small.spun
-    check "small disk: with room the close ends the program normally" close_game
-    check "small disk: with room the save holds 29 coins" save_exact "$small_disk/Plimzo.dat" 29 40
-
-    cp "$WORK/small.old" "$small_disk/Plimzo.dat"
-    check "full disk: a game starts there" open_game "$small_disk" full
-    check "full disk: a turn spins, so the game's save would differ from the old one" spin full.spun
-    dd if=/dev/zero of="$small_disk/filler" bs=4096 2>/dev/null
-    check "full disk: the disk is full, a write fails" eval '! printf x 2>/dev/null >>"$small_disk/filler"'
-    check "full disk: the close still ends the program normally" close_game
-    check "full disk: the save holds the new 29 coins, written in place" save_exact "$small_disk/Plimzo.dat" 29 40
-    check "full disk: no temporary save is left" no_leftover "$small_disk"
-    rm -f "$small_disk/filler"
-
-    cp "$WORK/small.old" "$small_disk/Plimzo.dat"
-    mount -o remount,ro "$small_disk"
-    check "read-only: a game starts there" eval 'game_errors=$WORK/readonly.err open_game "$small_disk" readonly'
-    check "read-only: a turn spins" spin readonly.spun
-    # The player closed the window, so a message box says the coins were not stored, and waits to be read.
-    wmctrl -i -c "$game_window"
-    check "read-only: the close brings a message box, dismissed with Return" dismiss_message_box readonly_box
-    check "read-only: then the program ends with status 1" await_failure "$game_pid"
-    check "read-only: the old save is unchanged" cmp "$WORK/small.old" "$small_disk/Plimzo.dat"
-    check "read-only: stderr says the coins could not be stored and why" \
-        not_stored_said "$WORK/readonly.err" "it is write-protected (Read-only file system)"
-    check "read-only: no temporary save is left" no_leftover "$small_disk"
-    umount "$small_disk" && rmdir "$small_disk" && small_disk=
-fi
 
 # The X server going away in the middle of a spin, as at the logout of a light desktop: the coins of that moment are
 # stored, then the program ends with status 1. Last, since the display is gone afterwards.

@@ -144,6 +144,23 @@ window_size() {
         [[ $geometry =~ WIDTH=([0-9]+).*HEIGHT=([0-9]+) ]] && echo "${BASH_REMATCH[1]}x${BASH_REMATCH[2]}"
 }
 
+# open_game DIR NAME [VAR=VALUE...]: the game in DIR as it is, its first frame drawn.
+open_game() {
+    local dir=$1 name=$2
+    shift 2
+    start_game "$dir" "$@" && shoot_until "$game_window" "$name" first_frame
+}
+
+# A turn is running once the start button greys out and the reels have been drawn over the dark grey.
+spinning() {
+    start_disabled "$1" && (($(count_colour "$1" $PICTURE2 $PICTURE2_GROUND) < $(area_of $PICTURE2)))
+}
+# spin NAME: a turn started and left spinning; the screenshot is NAME.
+spin() {
+    click_start "$game_window"
+    shoot_until "$game_window" "$1" spinning
+}
+
 # A turn is over once the start button is enabled again and every stop/hold button is dark red.
 turn_over() { start_enabled "$1" && all_buttons "$1" $DARK_RED; }
 

@@ -1,5 +1,4 @@
-// The window's parts that need no display: the scale factor, mouse mapping, enlarging, hit tests and composing
-// a frame.
+// The window's parts that need no display: mouse mapping at a scale, enlarging, hit tests and composing a frame.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -31,34 +30,6 @@ int countColour(SDL_Surface& s, const Box& box, Colour c) {
 }
 
 }  // namespace
-
-TEST(ScaleFactor, OnlyASingleDigitFromOneToEightIsAcceptedFromTheEnvironment) {
-    const struct {
-        const char* value;
-        std::optional<int> factor;
-    } cases[] = {{nullptr, {}}, {"", {}}, {"0", {}}, {"1", 1}, {"3", 3}, {"8", 8}, {"9", {}},
-                 {"03", {}},    {" 2", {}}, {"2x", {}}, {"-2", {}}, {"+2", {}}, {"2.0", {}}};
-    for (const auto& c : cases) EXPECT_EQ(forcedScale(c.value), c.factor) << (c.value ? c.value : "(unset)");
-}
-
-TEST(ScaleFactor, TheWindowStaysWithinAThirdOfTheUsableHeight) {
-    const struct {
-        int usable, factor;
-    } cases[] = {{0, 1},    {497, 1},  {768, 1},  {995, 1}, {996, 2},     {1080, 2},
-                 {1493, 2}, {1494, 3}, {2160, 4}, {3984, 8}, {100000, 8}};
-    for (const auto& c : cases) EXPECT_EQ(scaleForDisplay(layout::kFormHeight, c.usable), c.factor) << c.usable;
-}
-
-TEST(ScaleFactor, AForcedFactorIsCutDownToWhatTheUsableAreaHolds) {
-    struct Case {
-        int usableWidth, usableHeight, largest;
-    };
-    // 152 x 166 with 40 pixels kept for the title bar: 1024 x 768 holds 4 (664 + 40), not 5 (830 + 40).
-    const Case cases[] = {{1024, 768, 4}, {1024, 703, 3}, {1024, 704, 4}, {455, 2000, 2}, {3840, 2160, 8}, {100, 100, 1}};
-    for (const auto& c : cases)
-        EXPECT_EQ(largestScaleThatFits(layout::kFormWidth, layout::kFormHeight, c.usableWidth, c.usableHeight), c.largest)
-            << c.usableWidth << " x " << c.usableHeight;
-}
 
 TEST(ScaleFactor, WindowPointsMapToGamePixelsByFloorDivision) {
     const struct {

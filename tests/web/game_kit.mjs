@@ -1,8 +1,7 @@
 // What the game page's browser tests share: Form1's layout from game/layout.h, the game's own save line, the pixel probe, the game's pictures, and questions asked of the canvas.
 //
 // The desktop build provides them; ctest passes its folders in the environment (tests/web/pages_test.sh):
-// PLIMZO_WEB_LAYOUT (layout.json, written from game/layout.h), PLIMZO_E2E_HELPERS (save_line and shot_probe) and
-// PLIMZO_DESKTOP (the desktop program).
+// PLIMZO_WEB_LAYOUT (layout.json, written from game/layout.h) and PLIMZO_E2E_HELPERS (save_line and shot_probe).
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -15,7 +14,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, '../..');
 export const SAVE_KEY = 'Plimzo.dat';
 
-function fromEnvironment(name) {
+export function fromEnvironment(name) {
     const value = process.env[name];
     if (!value) throw new Error(`${name} is not set: run the browser tests through ctest (tools/test -L web)`);
     return value;
@@ -23,7 +22,6 @@ function fromEnvironment(name) {
 
 export const layout = JSON.parse(fs.readFileSync(fromEnvironment('PLIMZO_WEB_LAYOUT'), 'utf8'));
 const helpers = fromEnvironment('PLIMZO_E2E_HELPERS');
-export const desktopProgram = () => fromEnvironment('PLIMZO_DESKTOP');
 export const e2eHelpers = helpers;
 
 export const BLACK = [0, 0, 0];

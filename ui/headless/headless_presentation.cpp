@@ -1,7 +1,8 @@
-// The headless presentation that tests, the fuzzer, the soak and the benchmarks play the game on.
+// The headless window that tests, the fuzzer, the soak and the benchmarks play the game on.
 #include "headless_presentation.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "assets/pictures.h"
@@ -14,16 +15,15 @@ HeadlessPresentation::HeadlessPresentation() : HeadlessPresentation(backgroundPi
 
 void HeadlessPresentation::schedule(std::uint32_t time, HeadlessEvent event) { pending_.push_back({time, event}); }
 
-void HeadlessPresentation::record(PresentationCall::Kind kind, std::vector<std::int16_t> args) {
+void HeadlessPresentation::record(PresentationCall::Kind kind, std::vector<i16> args) {
     calls.push_back({kind, std::move(args), clock});
 }
 
-void HeadlessPresentation::DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w,
-                                      std::int16_t h, std::int16_t sx, std::int16_t sy) {
+void HeadlessPresentation::DrawSprite(Surface surface, i16 x, i16 y, i16 w, i16 h, i16 sx, i16 sy) {
     copySprite(sheet, surface == Surface::Form1 ? form1 : picture2, x, y, w, h, sx, sy);
 }
 
-void HeadlessPresentation::DrawReel(std::int16_t reel, std::int16_t p) {
+void HeadlessPresentation::DrawReel(i16 reel, i16 p) {
     record(PresentationCall::Kind::DrawReel, {reel, p});
     Presentation::DrawReel(reel, p);
 }
@@ -38,13 +38,13 @@ void HeadlessPresentation::DrawLamp(i16 group, i16 slot, Lamp lamp) {
     Presentation::DrawLamp(group, slot, lamp);
 }
 
-void HeadlessPresentation::ShowCounters(std::int16_t record_, std::int16_t score) {
+void HeadlessPresentation::ShowCounters(i16 record_, i16 score) {
     record(PresentationCall::Kind::ShowCounters, {record_, score});
     label2 = std::to_string(record_);
     label3 = std::to_string(score);
 }
 
-void HeadlessPresentation::SetButtonColour(std::int16_t i, ButtonColour colour) {
+void HeadlessPresentation::SetButtonColour(i16 i, ButtonColour colour) {
     const Colour rgb = rgbOf(colour);
     record(PresentationCall::Kind::SetButtonColour, {i, rgb.r, rgb.g, rgb.b});
     buttons.at(static_cast<std::size_t>(i)) = colour;
@@ -76,8 +76,22 @@ void HeadlessPresentation::deliver(const HeadlessEvent& event) {
             events_->Label1_Click(event.index);
             break;
         case HeadlessEvent::Kind::Close:
+            closedByPlayer_ = true;
             CloseWindow();
             break;
+        case HeadlessEvent::Kind::Quit:
+            CloseWindow();
+            break;
+    }
+}
+
+void HeadlessPresentation::run(FormEvents& events) {
+    attach(events);
+    events.Form_Load();
+    for (;;) {
+        PumpEvents();
+        if (pending_.empty()) throw std::logic_error("the headless window waits for an event that never comes");
+        AwaitEvents(std::numeric_limits<std::uint32_t>::max());
     }
 }
 

@@ -1,4 +1,4 @@
-// The presentation without a window: pixel surfaces in memory, controls as plain values, a clock the caller owns.
+// The window without a screen: pixel surfaces in memory, controls as plain values, a clock the caller owns.
 #pragma once
 
 #include <array>
@@ -7,24 +7,28 @@
 #include <string>
 #include <vector>
 
-#include "game/form_events.h"
-#include "game/presentation.h"
+#include "ui/game_window.h"
 
 // Everything a test can ask the window to do, queued at a moment of the test's clock.
 struct HeadlessEvent {
-    enum class Kind { ClickStart, ClickButton, Close } kind;
-    std::int16_t index = 0;  // which stop/hold button
+    enum class Kind {
+        ClickStart,
+        ClickButton,
+        Close,  // the player's close box
+        Quit,   // a close from outside the window: a signal, the session (GameWindows::askToClose)
+    } kind;
+    i16 index = 0;  // which stop/hold button
 };
 
 // One operation the rules asked for, kept so that a test can check their order.
 struct PresentationCall {
     enum class Kind { DrawReel, DrawCell, DrawLamp, ShowCounters, SetButtonColour, EnableStart, HideReels, Close } kind;
-    std::vector<std::int16_t> args;
+    std::vector<i16> args;
     std::uint32_t time = 0;
     friend bool operator==(const PresentationCall&, const PresentationCall&) = default;
 };
 
-class HeadlessPresentation final : public Presentation {
+class HeadlessPresentation final : public GameWindow {
 public:
     // Starts as a newly created window: Form1 holds the background, Picture2 is dark grey, buttons dark red.
     HeadlessPresentation(const Picture& background, const Picture& spriteSheet);
@@ -33,6 +37,11 @@ public:
     // The handlers that queued events go to.
     void attach(FormEvents& events) { events_ = &events; }
 
+    // Attaches the handlers, loads the form and delivers the queued events, the clock moving on to each, until the form
+    // unloads. A test that queues nothing more to end the game has left the window waiting forever: std::logic_error.
+    void run(FormEvents& events) override;
+    bool closedByPlayer() const override { return closedByPlayer_; }
+
     // Queues a window event to be handled by the first PumpEvents at or after the given time.
     void schedule(std::uint32_t time, HeadlessEvent event);
     void scheduleNow(HeadlessEvent event) { schedule(clock, event); }
@@ -40,13 +49,12 @@ public:
     // Runs before every PumpEvents, for tests that react to what the game is doing.
     std::function<void()> onPump;
 
-    void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
-                    std::int16_t sy) override;
-    void DrawReel(std::int16_t reel, std::int16_t p) override;
+    void DrawSprite(Surface surface, i16 x, i16 y, i16 w, i16 h, i16 sx, i16 sy) override;
+    void DrawReel(i16 reel, i16 p) override;
     void DrawCell(i16 reel, i16 y, i16 p, Mark mark) override;
     void DrawLamp(i16 group, i16 slot, Lamp lamp) override;
-    void ShowCounters(std::int16_t record, std::int16_t score) override;
-    void SetButtonColour(std::int16_t i, ButtonColour colour) override;
+    void ShowCounters(i16 record, i16 score) override;
+    void SetButtonColour(i16 i, ButtonColour colour) override;
     void EnableStart(bool on) override;
     void HideReels() override;
     void CloseWindow() override;
@@ -67,7 +75,7 @@ public:
     std::vector<PresentationCall> calls;
 
 private:
-    void record(PresentationCall::Kind kind, std::vector<std::int16_t> args);
+    void record(PresentationCall::Kind kind, std::vector<i16> args);
     void deliver(const HeadlessEvent& event);
 
     struct Pending {
@@ -77,4 +85,5 @@ private:
     std::int32_t millisecondsUntil(const Pending& p) const;
     std::vector<Pending> pending_;  // in the order queued
     FormEvents* events_ = nullptr;
+    bool closedByPlayer_ = false;
 };

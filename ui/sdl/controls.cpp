@@ -6,7 +6,7 @@
 std::optional<ClickTarget> clickTargetAt(int x, int y) {
     if (layout::kStartButton.contains(x, y)) return ClickTarget{ClickTarget::Kind::Start};
     for (std::size_t i = 0; i < layout::kStopButtons.size(); ++i)
-        if (layout::kStopButtons[i].contains(x, y)) return ClickTarget{ClickTarget::Kind::Button, static_cast<std::int16_t>(i)};
+        if (layout::kStopButtons[i].contains(x, y)) return ClickTarget{ClickTarget::Kind::Button, static_cast<i16>(i)};
     return std::nullopt;
 }
 

@@ -2,17 +2,17 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "assets/picture.h"
 #include "game/layout.h"
+#include "game/numbers.h"
 
 // The controls that answer a click: the start button, or stop/hold button 0, 1 or 2.
 struct ClickTarget {
     enum class Kind { Start, Button } kind;
-    std::int16_t index = 0;
+    i16 index = 0;
     friend bool operator==(const ClickTarget&, const ClickTarget&) = default;
 };
 

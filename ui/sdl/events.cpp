@@ -130,8 +130,8 @@ void SdlWindow::release(int windowX, int windowY) {
 namespace {
 
 // The stop/hold button a key stands for: 1, 2 and 3, on the top row or the keypad, for Label1(0), (1) and (2).
-std::optional<std::int16_t> stopButtonOfKey(int key) {
-    for (std::int16_t i = 0; i < 3; ++i)
+std::optional<i16> stopButtonOfKey(int key) {
+    for (i16 i = 0; i < 3; ++i)
         if (key == SDLK_1 + i || key == SDLK_KP_1 + i) return i;
     return std::nullopt;
 }

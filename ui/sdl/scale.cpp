@@ -1,32 +1,10 @@
-// The scale factor choice and the block copy that enlarges the framebuffer for the screen.
+// Mapping the enlarged window back to the game's pixels, and the block copy that enlarges the framebuffer for the
+// screen.
 #include "scale.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
-
-std::optional<int> forcedScale(const char* value) {
-    if (!value) return std::nullopt;
-    const std::string_view text(value);
-    // One digit only: "03", "+2", " 2" or "2x" are typing mistakes, not requests.
-    if (text.size() != 1 || text[0] < '1' || text[0] > '0' + kMaxScale) return std::nullopt;
-    return text[0] - '0';
-}
-
-int scaleForDisplay(int windowHeight, int usableHeight) {
-    if (windowHeight <= 0) return 1;
-    return std::clamp(usableHeight / 3 / windowHeight, 1, kMaxScale);
-}
-
-// Room kept for the window manager's title bar and frame, which the window's own size does not include.
-constexpr int kDecorationAllowance = 40;
-
-int largestScaleThatFits(int windowWidth, int windowHeight, int usableWidth, int usableHeight) {
-    if (windowWidth <= 0 || windowHeight <= 0) return 1;
-    const int fits = std::min(usableWidth / windowWidth, (usableHeight - kDecorationAllowance) / windowHeight);
-    return std::clamp(fits, 1, kMaxScale);
-}
 
 int toGamePixel(int windowCoordinate, int scale) {
     const int q = windowCoordinate / scale;

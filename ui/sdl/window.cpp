@@ -29,15 +29,6 @@ bool isInvisibleDriver(const char* driver) {
     return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
 }
 
-// Chosen before the window exists, so that it opens at its final size: a window whose position is left to the
-// platform opens on the first display.
-int chooseScale(std::optional<int> forced) {
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return forced.value_or(1);
-    if (forced) return std::min(*forced, largestScaleThatFits(layout::kFormWidth, layout::kFormHeight, usable.w, usable.h));
-    return scaleForDisplay(layout::kFormHeight, usable.h);
-}
-
 }  // namespace
 
 struct SdlWindow::Screen {
@@ -54,8 +45,8 @@ struct SdlWindow::Screen {
 };
 
 // Without a display there is no game to play: the player is told why rather than left waiting.
-SdlWindow::SdlWindow(std::optional<int> forcedScale) {
-    if (const char* failure = open(forcedScale)) {
+SdlWindow::SdlWindow(const WindowScale& scale) {
+    if (const char* failure = open(scale)) {
         const std::string why = std::string("cannot open the window (") + failure + ": " + SDL_GetError() + ")";
         SDL_Quit();
         throw WindowUnavailable(why);
@@ -63,14 +54,14 @@ SdlWindow::SdlWindow(std::optional<int> forcedScale) {
     painter_ = std::make_unique<FormPainter>();
 }
 
-void SdlWindow::askToClose() {
+void SdlWindows::askToClose() {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);  // with no window open this does nothing
+    SDL_PushEvent(&quit);
 }
 
 // Opens SDL and the hidden window with its framebuffers; the SDL call that failed, or nothing.
-const char* SdlWindow::open(std::optional<int> forcedScale) {
+const char* SdlWindow::open(const WindowScale& scale) {
     // Present through the plain window surface. Left to itself, SDL here goes through a software OpenGL
     // renderer: several times the memory and a slower first frame, for a 152 x 166 picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -83,7 +74,8 @@ const char* SdlWindow::open(std::optional<int> forcedScale) {
         return "SDL_Init";
     }
 
-    scale_ = chooseScale(forcedScale);
+    // Asked before the window exists, so that it opens at its final size.
+    scale_ = scale();
     screen_ = std::make_unique<Screen>();
     // Not resizable, so no maximise box either; hidden until Form_Load has set every control.
     screen_->window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
@@ -109,8 +101,7 @@ SdlWindow::~SdlWindow() {
     SDL_Quit();
 }
 
-void SdlWindow::DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h,
-                           std::int16_t sx, std::int16_t sy) {
+void SdlWindow::DrawSprite(Surface surface, i16 x, i16 y, i16 w, i16 h, i16 sx, i16 sy) {
     copySprite(spriteSheet(), surface == Surface::Form1 ? form_.form1 : form_.picture2, x, y, w, h, sx, sy);
     if (surface == Surface::Form1)
         changed_.mark({x, y, w, h});
@@ -118,7 +109,7 @@ void SdlWindow::DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std:
         changed_.mark(overlapOf({layout::kPicture2.x + x, layout::kPicture2.y + y, w, h}, layout::kPicture2));
 }
 
-void SdlWindow::ShowCounters(std::int16_t record, std::int16_t score) {
+void SdlWindow::ShowCounters(i16 record, i16 score) {
     const auto show = [this](std::string& shown, std::string text, const Box& box) {
         if (shown == text) return;
         shown = std::move(text);
@@ -128,7 +119,7 @@ void SdlWindow::ShowCounters(std::int16_t record, std::int16_t score) {
     show(form_.score, std::to_string(score), layout::kScoreCounter);
 }
 
-void SdlWindow::SetButtonColour(std::int16_t i, ButtonColour colour) {
+void SdlWindow::SetButtonColour(i16 i, ButtonColour colour) {
     ButtonColour& shown = form_.buttons.at(static_cast<std::size_t>(i));
     if (shown == colour) return;
     shown = colour;

@@ -3,14 +3,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
+#include <utility>
 
 #include "controls.h"
 #include "dirty_region.h"
-#include "game/form_events.h"
-#include "game/presentation.h"
+#include "ui/game_window.h"
 
 struct SDL_Rect;
 struct SDL_Surface;
@@ -18,36 +18,27 @@ struct SDL_Window;
 union SDL_Event;
 class FormPainter;
 
-// The window could not be opened; what() says which step failed and why, as a sentence.
-struct WindowUnavailable : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+// The whole-number factor the window is enlarged by, which its front end decides. It is asked for once SDL's video is
+// up and before the window opens, so that a front end's rule may ask SDL about the display (Linux's does).
+using WindowScale = std::function<int()>;
 
-class SdlWindow final : public Presentation {
+class SdlWindow final : public GameWindow {
 public:
     // Creates Form1 hidden, as a new window starts: the background picture, a dark grey reel display, three dark
-    // red stop/hold buttons, the start button enabled and both counters empty. Enlarged by the forced scale, cut
-    // down to what the display holds, or else by the largest that suits the display. Throws WindowUnavailable when
-    // there is no display to open it on.
-    explicit SdlWindow(std::optional<int> forcedScale);
+    // red stop/hold buttons, the start button enabled and both counters empty, enlarged by the factor the front end
+    // gives. Throws WindowUnavailable when there is no display to open it on.
+    explicit SdlWindow(const WindowScale& scale);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Loads the form, shows it and handles the player's events until the form unloads. Form_Unload ends the
-    // program by throwing; that passes straight through, and the destructor closes the window on the way out.
-    void run(FormEvents& events);
+    // Form_Unload's throw passes straight through; the destructor closes the window on the way out.
+    void run(FormEvents& events) override;
+    bool closedByPlayer() const override { return closedByPlayer_; }
 
-    // Whether the player closed the window (rather than the game's end, a signal or the session going away).
-    bool closedByPlayer() const { return closedByPlayer_; }
-
-    // Asks the open window, from any thread, to close as the player's close would; nothing when none is open.
-    static void askToClose();
-
-    void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
-                    std::int16_t sy) override;
-    void ShowCounters(std::int16_t record, std::int16_t score) override;
-    void SetButtonColour(std::int16_t i, ButtonColour colour) override;
+    void DrawSprite(Surface surface, i16 x, i16 y, i16 w, i16 h, i16 sx, i16 sy) override;
+    void ShowCounters(i16 record, i16 score) override;
+    void SetButtonColour(i16 i, ButtonColour colour) override;
     void EnableStart(bool on) override;
     void HideReels() override;
     void CloseWindow() override;
@@ -56,7 +47,7 @@ public:
     std::uint32_t TickCount() override;
 
 private:
-    const char* open(std::optional<int> forcedScale);
+    const char* open(const WindowScale& scale);
     // The moment a wait of ms milliseconds that starts now ends: on the clock's next tick boundary after them.
     std::chrono::steady_clock::time_point wakeTime(std::uint32_t ms) const;
     void dispatch(const SDL_Event& event);
@@ -92,4 +83,18 @@ private:
     bool closedByPlayer_ = false;
     // The origin of TickCount: a steady millisecond clock whose tick boundaries AwaitEvents can wake on.
     const std::chrono::steady_clock::time_point clockOrigin_ = std::chrono::steady_clock::now();
+};
+
+// Opens an SDL window for each game, at the front end's scale.
+class SdlWindows final : public GameWindows {
+public:
+    explicit SdlWindows(WindowScale scale) : scale_(std::move(scale)) {}
+
+    std::unique_ptr<GameWindow> open() override { return std::make_unique<SdlWindow>(scale_); }
+    // SDL's quit event, which the window takes as a close from outside; with no window open SDL is not running, and
+    // it does nothing.
+    void askToClose() override;
+
+private:
+    WindowScale scale_;
 };
