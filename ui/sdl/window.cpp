@@ -3,11 +3,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "assets/pictures.h"
+#include "device_scale.h"
 #include "game/game.h"
 #include "painter.h"
 #include "scale.h"
@@ -24,18 +27,36 @@ void setIcon(SDL_Window* window) {
     SDL_SetWindowIcon(window, surface.get());
 }
 
+bool isOneOf(const char* driver, std::initializer_list<const char*> names) {
+    return driver && std::any_of(names.begin(), names.end(), [driver](const char* name) { return SDL_strcmp(driver, name) == 0; });
+}
+
 // SDL's drivers that draw nowhere.
-bool isInvisibleDriver(const char* driver) {
-    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+bool isInvisibleDriver(const char* driver) { return isOneOf(driver, {"offscreen", "dummy"}); }
+
+// The drivers of SDL 2.26 with a window surface of their own. Every other one (Wayland's) gives a window surface only
+// through SDL's renderer, and none at all with that path turned off.
+bool hasPlainWindowSurface(const char* driver) {
+    return isOneOf(driver, {"x11", "windows", "emscripten", "offscreen", "dummy"});
 }
 
 // Chosen before the window exists, so that it opens at its final size: a window whose position is left to the
-// platform opens on the first display.
-int chooseScale(std::optional<int> forced) {
+// platform opens on the first display. The output's scale is known only once a window is there; an unscaled one is
+// assumed first.
+int chooseScale(std::optional<int> forced, int outputScale = kUnscaledOutput) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return forced.value_or(1);
     if (forced) return std::min(*forced, largestScaleThatFits(layout::kFormWidth, layout::kFormHeight, usable.w, usable.h));
-    return scaleForDisplay(layout::kFormHeight, usable.h);
+    return scaleInWholeDevicePixels(layout::kFormHeight, usable.h, outputScale);
+}
+
+// The scale of the output the window is on, in 120ths, from its size in device pixels against its logical size.
+int outputScaleOf(SDL_Window* window) {
+    int logical = 0;
+    int device = 0;
+    SDL_GetWindowSize(window, &logical, nullptr);
+    SDL_GetWindowSizeInPixels(window, &device, nullptr);
+    return logical > 0 ? device * kUnscaledOutput / logical : kUnscaledOutput;
 }
 
 }  // namespace
@@ -71,10 +92,14 @@ void SdlWindow::askToClose() {
 
 // Opens SDL and the hidden window with its framebuffers; the SDL call that failed, or nothing.
 const char* SdlWindow::open(std::optional<int> forcedScale) {
-    // Present through the plain window surface. Left to itself, SDL here goes through a software OpenGL
-    // renderer: several times the memory and a slower first frame, for a 152 x 166 picture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return "SDL_Init";
+    // Present through the plain window surface where the driver has one. Left to itself, SDL there goes through a
+    // software OpenGL renderer: several times the memory and a slower first frame, for a 152 x 166 picture. SDL
+    // reads this at the first window surface, so it can wait until the driver is known.
+    if (hasPlainWindowSurface(SDL_GetCurrentVideoDriver()))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else  // the renderer enlarges the surface to the output's device pixels: by whole blocks, never smoothed
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "nearest", SDL_HINT_OVERRIDE);
     // With no display at all SDL falls back to drawing nowhere; a player would wait for a window that never
     // comes. Those drivers are only for whoever asks for them by name.
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
@@ -85,14 +110,26 @@ const char* SdlWindow::open(std::optional<int> forcedScale) {
 
     scale_ = chooseScale(forcedScale);
     screen_ = std::make_unique<Screen>();
-    // Not resizable, so no maximise box either; hidden until Form_Load has set every control.
+    // Not resizable, so no maximise box either; hidden until Form_Load has set every control. On a scaled Wayland
+    // output the window's buffer has the output's own pixels, not the compositor's smoothed enlargement of it.
     screen_->window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                       layout::kFormWidth * scale_, layout::kFormHeight * scale_, SDL_WINDOW_HIDDEN);
+                                       layout::kFormWidth * scale_, layout::kFormHeight * scale_,
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!screen_->window) {
         screen_.reset();
         return "SDL_CreateWindow";
     }
+    if (const int onOutput = chooseScale(forcedScale, outputScaleOf(screen_->window)); onOutput != scale_) {
+        scale_ = onOutput;
+        SDL_SetWindowSize(screen_->window, layout::kFormWidth * scale_, layout::kFormHeight * scale_);
+    }
     setIcon(screen_->window);
+    // A window that gets no surface would never be seen, with the game holding its folder's save: no game then.
+    if (!SDL_GetWindowSurface(screen_->window)) {
+        if (!*SDL_GetError()) SDL_SetError("the %s video driver gives it nothing to draw on", SDL_GetCurrentVideoDriver());
+        screen_.reset();
+        return "SDL_GetWindowSurface";
+    }
 
     screen_->framebuffer = newFrameSurface(layout::kFormWidth, layout::kFormHeight);
     if (!screen_->framebuffer) {
