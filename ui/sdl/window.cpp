@@ -96,7 +96,8 @@ const char* SdlWindow::open(std::optional<int> forcedScale) {
     // Present through the plain window surface where the driver has one. Left to itself, SDL there goes through a
     // software OpenGL renderer: several times the memory and a slower first frame, for a 152 x 166 picture. SDL
     // reads this at the first window surface, so it can wait until the driver is known.
-    if (hasPlainWindowSurface(SDL_GetCurrentVideoDriver()))
+    const bool plainSurface = hasPlainWindowSurface(SDL_GetCurrentVideoDriver());
+    if (plainSurface)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     else  // the renderer enlarges the surface to the output's device pixels: by whole blocks, never smoothed
         SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "nearest", SDL_HINT_OVERRIDE);
@@ -111,10 +112,12 @@ const char* SdlWindow::open(std::optional<int> forcedScale) {
     scale_ = chooseScale(forcedScale);
     screen_ = std::make_unique<Screen>();
     // Not resizable, so no maximise box either; hidden until Form_Load has set every control. On a scaled Wayland
-    // output the window's buffer has the output's own pixels, not the compositor's smoothed enlargement of it.
+    // output the window's buffer has the output's own pixels, not the compositor's smoothed enlargement of it. The
+    // plain surfaces stay as they were: the page's canvas would grow by the device pixel ratio under the page's own
+    // enlargement, and X11 and Windows have no such scale.
     screen_->window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                        layout::kFormWidth * scale_, layout::kFormHeight * scale_,
-                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+                                       SDL_WINDOW_HIDDEN | (plainSurface ? 0 : SDL_WINDOW_ALLOW_HIGHDPI));
     if (!screen_->window) {
         screen_.reset();
         return "SDL_CreateWindow";
