@@ -4,7 +4,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "scale.h"
 #include "sleep.h"
 #include "ui/sprite_copy.h"
+#include "window_surface.h"
 
 namespace {
 
@@ -27,18 +27,8 @@ void setIcon(SDL_Window* window) {
     SDL_SetWindowIcon(window, surface.get());
 }
 
-bool isOneOf(const char* driver, std::initializer_list<const char*> names) {
-    return driver && std::any_of(names.begin(), names.end(), [driver](const char* name) { return SDL_strcmp(driver, name) == 0; });
-}
-
 // SDL's drivers that draw nowhere.
-bool isInvisibleDriver(const char* driver) { return isOneOf(driver, {"offscreen", "dummy"}); }
-
-// The drivers of SDL 2.26 with a window surface of their own. Every other one (Wayland's) gives a window surface only
-// through SDL's renderer, and none at all with that path turned off.
-bool hasPlainWindowSurface(const char* driver) {
-    return isOneOf(driver, {"x11", "windows", "emscripten", "offscreen", "dummy"});
-}
+bool isInvisibleDriver() { return videoDriverIsOneOf({"offscreen", "dummy"}); }
 
 // Chosen before the window exists, so that it opens at its final size: a window whose position is left to the
 // platform opens on the first display. The output's scale is known only once a window is there; an unscaled one is
@@ -93,31 +83,21 @@ void SdlWindow::askToClose() {
 // Opens SDL and the hidden window with its framebuffers; the SDL call that failed, or nothing.
 const char* SdlWindow::open(std::optional<int> forcedScale) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return "SDL_Init";
-    // Present through the plain window surface where the driver has one. Left to itself, SDL there goes through a
-    // software OpenGL renderer: several times the memory and a slower first frame, for a 152 x 166 picture. SDL
-    // reads this at the first window surface, so it can wait until the driver is known.
-    const bool plainSurface = hasPlainWindowSurface(SDL_GetCurrentVideoDriver());
-    if (plainSurface)
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    else  // the renderer enlarges the surface to the output's device pixels: by whole blocks, never smoothed
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "nearest", SDL_HINT_OVERRIDE);
+    const Uint32 surfaceFlags = prepareWindowSurface();
     // With no display at all SDL falls back to drawing nowhere; a player would wait for a window that never
     // comes. Those drivers are only for whoever asks for them by name.
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if ((!requested || !*requested) && isInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+    if ((!requested || !*requested) && isInvisibleDriver()) {
         SDL_SetError("no display to show it on");
         return "SDL_Init";
     }
 
     scale_ = chooseScale(forcedScale);
     screen_ = std::make_unique<Screen>();
-    // Not resizable, so no maximise box either; hidden until Form_Load has set every control. On a scaled Wayland
-    // output the window's buffer has the output's own pixels, not the compositor's smoothed enlargement of it. The
-    // plain surfaces stay as they were: the page's canvas would grow by the device pixel ratio under the page's own
-    // enlargement, and X11 and Windows have no such scale.
+    // Not resizable, so no maximise box either; hidden until Form_Load has set every control.
     screen_->window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                        layout::kFormWidth * scale_, layout::kFormHeight * scale_,
-                                       SDL_WINDOW_HIDDEN | (plainSurface ? 0 : SDL_WINDOW_ALLOW_HIGHDPI));
+                                       SDL_WINDOW_HIDDEN | surfaceFlags);
     if (!screen_->window) {
         screen_.reset();
         return "SDL_CreateWindow";
