@@ -1,13 +1,16 @@
 // The floor under the game's start-up time and memory: a bare SDL window of the game's size, drawn once, then idle.
 // With PLIMZO_BENCH_SHOW_FRAMES=1, the floor under a spin's processor time instead: it shows 20 frames a second.
 //
-// It opens the window the way SdlWindow does (no accelerated framebuffer, the plain window surface, created
+// It opens the window the way SdlWindow does (the window surface presented as the driver needs it, by the game's own
+// rule: the plain surface where the driver has one, SDL's renderer at the output's device pixels elsewhere; created
 // hidden then shown) and fills it with the reel display's dark grey, so that a first-frame timer can watch for
 // the same colour in both. No game, no fonts, no pictures.
 #include <SDL2/SDL.h>
 #include <time.h>
 
 #include <cstdio>
+
+#include "ui/sdl/window_surface.h"
 
 namespace {
 
@@ -49,13 +52,13 @@ void showFrames(SDL_Window* window) {
 }  // namespace
 
 int main() {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
     }
+    const Uint32 surfaceFlags = prepareWindowSurface();
     SDL_Window* window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                          kWidth, kHeight, SDL_WINDOW_HIDDEN);
+                                          kWidth, kHeight, SDL_WINDOW_HIDDEN | surfaceFlags);
     if (!window) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         SDL_Quit();

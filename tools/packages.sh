@@ -8,9 +8,10 @@ lists="play package web windows test"
 
 # tools/play: the compiler and build tools (pkgconf is Debian 12's pkg-config), SDL2, Xlib, libpng with the zlib it
 # links for the launcher's icons (drawn in every full build), and FreeType with the IPA Gothic font, from which the
-# build bakes the window's text.
+# build bakes the window's text; on a Wayland desktop, libdecor's plugin that draws the window's title bar and
+# zenity, which shows SDL's message boxes there.
 play="g++ cmake ninja-build pkgconf libsdl2-dev libfreetype-dev libx11-dev libpng-dev zlib1g-dev
-fonts-ipafont-gothic"
+fonts-ipafont-gothic libdecor-0-plugin-1-cairo zenity"
 
 # tools/package: git for the last commit's time, dpkg-buildflags and dpkg-shlibdeps, and file, which CPack uses to
 # find the binaries whose libraries the package depends on.
@@ -32,7 +33,8 @@ $from_source"
 # a window manager and the tools that drive and photograph it (ImageMagick 6's own package, which owns convert and
 # import), the checkers the packaging test runs, for the browser tests the page's build, Debian's three engines
 # (Chromium, Firefox ESR, and WebKit's WebDriver with its MiniBrowser) and npm, which installs the browser driver, and
-# for the Windows tests the Windows build, Wine, which runs it, and unzip, which opens its zip.
+# for the Windows tests the Windows build, Wine, which runs it, and unzip, which opens its zip; weston with XWayland,
+# the Wayland desktop the Wayland window's tests run on.
 test="$package $web $windows clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils
 xdotool openbox wmctrl imagemagick-6.q16 desktop-file-utils appstream lintian devscripts chromium firefox-esr
-webkit2gtk-driver npm wine64 unzip"
+webkit2gtk-driver npm wine64 unzip weston xwayland"

@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "launcher_home.h"
+#include "video_driver.h"
 #include "ui/tell.h"
 
 namespace {
@@ -74,5 +75,6 @@ std::optional<int> startUp(int argc, const char* const* argv) {
         if (entry.oldSaveLeft) tell(*entry.oldSaveLeft, how);
     }
     nameWindowClass();
+    preferNativeWindow();
     return std::nullopt;
 }

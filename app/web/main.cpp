@@ -9,6 +9,6 @@ int main() {
     // The page enlarges the canvas itself, by a whole number that fits the tab, so the window stays at the game's
     // own size. It cannot close its tab: the end of a game leaves the uncovered picture, and Play again opens a new
     // window on the same canvas, whose Form_Load finds the fresh stake the end stored.
-    SdlWindows windows([] { return 1; });
+    SdlWindows windows([](int) { return 1; });
     return play({.saves = saves, .windows = windows, .awaitPlayAgain = awaitPlayAgain});
 }

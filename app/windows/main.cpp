@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         }
     }
     SaveFileStore saves;
-    SdlWindows windows([] { return primaryMonitorScale(forcedScale(std::getenv("PLIMZO_SCALE"))); });
+    // The program is DPI aware, so its window is measured in the monitor's own pixels: its output is never scaled.
+    SdlWindows windows([](int) { return primaryMonitorScale(forcedScale(std::getenv("PLIMZO_SCALE"))); });
     return play({.saves = saves, .windows = windows});
 }

@@ -75,6 +75,8 @@ while read -r list kind name; do
             use "$list" "$name" "$(command -v "$name")" ;;
         runtime)
             use "$list" "$name" "$(clang++ --print-runtime-dir 2>/dev/null)/$name" ;;
+        loaded)
+            use "$list" "$name" "$(compgen -G "$name" | head -n1)" ;;
         *) echo "FAIL: needs.txt has an unknown kind \"$kind\""; exit 1 ;;
     esac
 done <"$here/needs.txt"

@@ -8,6 +8,8 @@
 //   shot_probe mixed-blocks SHOT N               N x N blocks (from the top-left corner) not one colour throughout
 //   shot_probe same SHOT X Y W H SHEET SX SY     exit status 0 when the box is SHEET's area at (SX, SY) exactly
 //   shot_probe size SHOT                         the picture's size as WxH
+//   shot_probe find SHOT PICTURE                 "X Y", the first place (row by row) where SHOT shows PICTURE exactly;
+//                                                exit status 1 when it shows it nowhere
 // Pixels of a box that fall outside a picture are not counted; pictures compared whole must be the same size.
 // A malformed request or an unreadable picture prints why on standard error and exits with status 2.
 //
@@ -19,9 +21,11 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,12 +153,21 @@ bool same(const Shot& shot, Area box, const Shot& sheet, int sheetX, int sheetY)
     return true;
 }
 
+// The first top-left corner, row by row, at which the picture lies in the shot pixel for pixel.
+std::optional<std::pair<int, int>> find(const Shot& shot, const Shot& picture) {
+    for (int y = 0; y + picture.height <= shot.height; ++y)
+        for (int x = 0; x + picture.width <= shot.width; ++x)
+            if (shot.at(x, y) == picture.at(0, 0) && same(shot, {x, y, picture.width, picture.height}, picture, 0, 0))
+                return std::pair{x, y};
+    return std::nullopt;
+}
+
 void expectArguments(std::span<char* const> args, std::size_t count, const char* usage) {
     if (args.size() != count) fail(std::string("usage: shot_probe ") + usage);
 }
 
 int run(std::span<char* const> args) {
-    if (args.empty()) fail("usage: shot_probe count|differ|differ-outside|ink|mixed-blocks|same|size ...");
+    if (args.empty()) fail("usage: shot_probe count|differ|differ-outside|find|ink|mixed-blocks|same|size ...");
     const std::string_view command = args[0];
     args = args.subspan(1);
     if (command == "count") {
@@ -184,6 +197,11 @@ int run(std::span<char* const> args) {
         const bool equal =
             same(readPng(args[0]), area(args.subspan(1, 4)), readPng(args[5]), number(args[6]), number(args[7]));
         return equal ? 0 : 1;
+    } else if (command == "find") {
+        expectArguments(args, 2, "find SHOT PICTURE");
+        const auto at = find(readPng(args[0]), readPng(args[1]));
+        if (!at) return 1;
+        std::printf("%d %d\n", at->first, at->second);
     } else if (command == "size") {
         expectArguments(args, 1, "size SHOT");
         const Shot shot = readPng(args[0]);

@@ -57,6 +57,11 @@ version=$(dpkg-deb -f "$deb" Version)
 depends=$(dpkg-deb -f "$deb" Depends)
 # The libraries come from dpkg-shlibdeps; the text's glyphs are baked into the program, so no font is needed.
 check "the package depends on libsdl2-2.0-0" grep -qw -- libsdl2-2.0-0 <<<"$depends"
+# Loaded by SDL at run time, so dpkg-shlibdeps cannot see them: the Wayland window's title bar and its message boxes.
+check "the package depends on a libdecor plugin, for the title bar on Wayland" \
+    grep -qF -- 'libdecor-0-plugin-1-cairo | libdecor-0-plugin-1' <<<"$depends"
+check "the package recommends zenity, for the message boxes on Wayland" \
+    test "$(dpkg-deb -f "$deb" Recommends)" = zenity
 for unneeded in fontconfig fonts-ipafont-gothic libfreetype6; do
     check "the package does not depend on $unneeded" bash -c "! grep -qw -- '$unneeded' <<<'$depends'"
 done

@@ -6,6 +6,10 @@
 
 #include "game/layout.h"
 
+// An output's scale in 120ths of a device pixel per logical pixel, as Wayland counts fractional scales: 120 is an
+// unscaled output, 180 is 150 %, 240 is 200 %.
+inline constexpr int kUnscaledOutput = 120;
+
 // Where a point of the enlarged window lies in the game's own pixels: floor division, so that points left of or
 // above the window stay outside it.
 int toGamePixel(int windowCoordinate, int scale);

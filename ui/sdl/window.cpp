@@ -13,6 +13,7 @@
 #include "scale.h"
 #include "sleep.h"
 #include "ui/sprite_copy.h"
+#include "window_surface.h"
 
 namespace {
 
@@ -25,8 +26,15 @@ void setIcon(SDL_Window* window) {
 }
 
 // SDL's drivers that draw nowhere.
-bool isInvisibleDriver(const char* driver) {
-    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+bool isInvisibleDriver() { return videoDriverIsOneOf({"offscreen", "dummy"}); }
+
+// The scale of the output the window is on, in 120ths, from its size in device pixels against its logical size.
+int outputScaleOf(SDL_Window* window) {
+    int logical = 0;
+    int device = 0;
+    SDL_GetWindowSize(window, &logical, nullptr);
+    SDL_GetWindowSizeInPixels(window, &device, nullptr);
+    return logical > 0 ? device * kUnscaledOutput / logical : kUnscaledOutput;
 }
 
 }  // namespace
@@ -62,29 +70,39 @@ void SdlWindows::askToClose() {
 
 // Opens SDL and the hidden window with its framebuffers; the SDL call that failed, or nothing.
 const char* SdlWindow::open(const WindowScale& scale) {
-    // Present through the plain window surface. Left to itself, SDL here goes through a software OpenGL
-    // renderer: several times the memory and a slower first frame, for a 152 x 166 picture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return "SDL_Init";
+    const Uint32 surfaceFlags = prepareWindowSurface();
     // With no display at all SDL falls back to drawing nowhere; a player would wait for a window that never
     // comes. Those drivers are only for whoever asks for them by name.
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if ((!requested || !*requested) && isInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+    if ((!requested || !*requested) && isInvisibleDriver()) {
         SDL_SetError("no display to show it on");
         return "SDL_Init";
     }
 
-    // Asked before the window exists, so that it opens at its final size.
-    scale_ = scale();
+    // Asked before the window exists, so that it opens at its final size on an unscaled output; the output's own
+    // scale is known only once a window is there, and may ask for another factor.
+    scale_ = scale(kUnscaledOutput);
     screen_ = std::make_unique<Screen>();
     // Not resizable, so no maximise box either; hidden until Form_Load has set every control.
     screen_->window = SDL_CreateWindow("Plimzo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                       layout::kFormWidth * scale_, layout::kFormHeight * scale_, SDL_WINDOW_HIDDEN);
+                                       layout::kFormWidth * scale_, layout::kFormHeight * scale_,
+                                       SDL_WINDOW_HIDDEN | surfaceFlags);
     if (!screen_->window) {
         screen_.reset();
         return "SDL_CreateWindow";
     }
+    if (const int onOutput = scale(outputScaleOf(screen_->window)); onOutput != scale_) {
+        scale_ = onOutput;
+        SDL_SetWindowSize(screen_->window, layout::kFormWidth * scale_, layout::kFormHeight * scale_);
+    }
     setIcon(screen_->window);
+    // A window that gets no surface would never be seen, with the game holding its folder's save: no game then.
+    if (!SDL_GetWindowSurface(screen_->window)) {
+        if (!*SDL_GetError()) SDL_SetError("the %s video driver gives it nothing to draw on", SDL_GetCurrentVideoDriver());
+        screen_.reset();
+        return "SDL_GetWindowSurface";
+    }
 
     screen_->framebuffer = newFrameSurface(layout::kFormWidth, layout::kFormHeight);
     if (!screen_->framebuffer) {

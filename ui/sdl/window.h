@@ -18,9 +18,11 @@ struct SDL_Window;
 union SDL_Event;
 class FormPainter;
 
-// The whole-number factor the window is enlarged by, which its front end decides. It is asked for once SDL's video is
-// up and before the window opens, so that a front end's rule may ask SDL about the display (Linux's does).
-using WindowScale = std::function<int()>;
+// The whole-number factor the window is enlarged by, which its front end decides for the scale of the output the
+// window is on (in 120ths, kUnscaledOutput for an unscaled one). It is asked for once SDL's video is up and before
+// the window opens, for an unscaled output, so that a front end's rule may ask SDL about the display (Linux's does);
+// and again once the window is there and its output's scale is known, where that differs (a scaled Wayland output).
+using WindowScale = std::function<int(int outputScale)>;
 
 class SdlWindow final : public GameWindow {
 public:

@@ -1,0 +1,14 @@
+// How a window's surface reaches the screen on SDL's video drivers: the rule the game's window and the benchmarks'
+// bare window share, so that both present the same way.
+#pragma once
+
+#include <SDL2/SDL_stdinc.h>
+
+#include <initializer_list>
+
+// Whether the video driver SDL_Init chose is one of these.
+bool videoDriverIsOneOf(std::initializer_list<const char*> names);
+
+// Called once SDL_Init has chosen the video driver and before the first window: tells SDL how to present the window
+// surface on that driver, and gives the flags SDL_CreateWindow needs besides the window's own for it.
+Uint32 prepareWindowSurface();
