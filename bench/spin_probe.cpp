@@ -93,7 +93,7 @@ int main() {
     std::vector<Clock::time_point> stamps;
     try {
         // At the factor PLIMZO_SCALE forces, or 1: on the 1024 x 768 screen of the runs, what a player's would get.
-        SdlWindow window([] { return forcedScale(std::getenv("PLIMZO_SCALE")).value_or(1); });
+        SdlWindow window([](int) { return forcedScale(std::getenv("PLIMZO_SCALE")).value_or(1); });
         TimedWindow timed(window, busy, frames ? std::atol(frames) : 0);
         ClockRandom random;
         MemorySaveStore saves;

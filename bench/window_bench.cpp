@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
     std::printf("video driver: %s\n", SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "(SDL's choice)");
     try {
         // At the factor PLIMZO_SCALE forces, or 1: on the 1024 x 768 screen of the runs, what a player's would get.
-        SdlWindow window([] { return forcedScale(std::getenv("PLIMZO_SCALE")).value_or(1); });
+        SdlWindow window([](int) { return forcedScale(std::getenv("PLIMZO_SCALE")).value_or(1); });
         theWindow = &window;
         std::printf("video driver in use: %s\n", SDL_GetCurrentVideoDriver());
         std::fflush(stdout);

@@ -54,7 +54,7 @@ void handleAllPending(SdlWindow& window) {
 // Opens a new window enlarged by the factor and runs the body in it, once the events of its showing are handled.
 void inNewWindow(int scale, const std::function<void(SdlWindow&)>& body) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SdlWindow window([scale] { return scale; });
+    SdlWindow window([scale](int) { return scale; });
     InsideAClick driver([&] {
         handleAllPending(window);
         body(window);

@@ -105,7 +105,7 @@ TEST(StartButton, APressFromBeforeOrDuringATurnNeverClicksAfterIt) {
         {"space pressed during the turn, handled after it", {kEnter}, {}, {kSpaceUp}, {kSpaceDown}},
     };
     for (const Script& script : scripts) {
-        SdlWindow window([] { return 1; });
+        SdlWindow window([](int) { return 1; });
         OneTurn turn(window, script);
         EXPECT_THROW(window.run(turn), Finished) << script.what;
         EXPECT_EQ(turn.starts, 1) << script.what;
@@ -121,7 +121,7 @@ TEST(StartButton, APressThatBeginsWhileEnabledClicks) {
         {"a space press", {kSpaceDown, kSpaceUp}, {}, {}},
     };
     for (const Script& script : scripts) {
-        SdlWindow window([] { return 1; });
+        SdlWindow window([](int) { return 1; });
         OneTurn turn(window, script);
         EXPECT_THROW(window.run(turn), Finished) << script.what;
         EXPECT_EQ(turn.starts, 1) << script.what;
@@ -145,7 +145,7 @@ TEST(StopKeys, OneTwoAndThreeClickTheirStopButtonsOncePerPress) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_Event held = key(SDL_KEYDOWN, SDLK_2);
     held.key.repeat = 1;
-    SdlWindow window([] { return 1; });
+    SdlWindow window([](int) { return 1; });
     StopKeys keys;
     push({key(SDL_KEYDOWN, SDLK_1), key(SDL_KEYUP, SDLK_1), key(SDL_KEYDOWN, SDLK_2), held, held,
           key(SDL_KEYUP, SDLK_2), key(SDL_KEYDOWN, SDLK_KP_3), key(SDL_KEYDOWN, SDLK_KP_1), key(SDL_KEYDOWN, SDLK_4),
