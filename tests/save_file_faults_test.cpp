@@ -10,7 +10,8 @@
 #include <sstream>
 
 #include "fixtures.h"
-#include "platform/posix/save_file_store.h"
+#include "platform/posix/posix_save_file.h"
+#include "platform/save_file_store.h"
 #include "scratch_folder.h"
 #include "game/save_file.h"
 #include "testing/file_bytes.h"
@@ -70,7 +71,7 @@ TEST_F(WithoutSaveFile, AReadErrorIsNeverTakenForTheEndOfTheFile) {
         writeFile("Plimzo.dat", kOldSave, 0644);
         HeadlessPresentation screen;
         ScriptedRandom random;
-        SaveFileStore saves(kSaveFileName, scriptedReads(c.reads));
+        SaveFileStore saves(std::make_unique<PosixSaveFile>(kSaveFileName, scriptedReads(c.reads)));
         Game game(screen, random, saves);
         screen.attach(game);
         game.state.RECORD = 7;
@@ -336,7 +337,7 @@ TEST_P(SaveFileFaults, TheCloseStoresWhatThePlainWriteWouldAndNeverLosesMore) {
     const auto before = folderContents(c.savedIn);
     const ino_t oldFile = c.savedIn ? inodeOf(c.savedIn) : 0;
 
-    SaveFileStore saves(kSaveFileName, {}, c.steps);
+    SaveFileStore saves(std::make_unique<PosixSaveFile>(kSaveFileName, ReadStep{}, c.steps));
     bool stored;
     testing::internal::CaptureStderr();
     {

@@ -10,7 +10,8 @@
 
 #include "testing/file_bytes.h"
 #include "fixtures.h"
-#include "platform/posix/save_file_store.h"
+#include "platform/posix/save_file_writer.h"
+#include "platform/save_file_store.h"
 #include "scratch_folder.h"
 #include "game/save_file.h"
 
@@ -104,9 +105,9 @@ TEST(SaveReader, AcceptsWhatThePlayerMightWriteAndRefusesTheRest) {
 
 TEST_F(WithoutSaveFile, FileReaderMatchesTheTextReaderAndStopsAtTheThirdValue) {
     writeBytes("Plimzo.dat", "12 -4 77 and then a great deal of text");
-    EXPECT_EQ(readSaveFile("Plimzo.dat"), (std::array<std::int16_t, 3>{12, -4, 77}));
+    EXPECT_EQ(readSaveFile(*saveFileAccess("Plimzo.dat")).values, (std::array<std::int16_t, 3>{12, -4, 77}));
     writeBytes("Plimzo.dat", std::string(300, ' ') + "1" + std::string(300, ',') + "2 3");
-    EXPECT_EQ(readSaveFile("Plimzo.dat"), (std::array<std::int16_t, 3>{1, 2, 3}));
+    EXPECT_EQ(readSaveFile(*saveFileAccess("Plimzo.dat")).values, (std::array<std::int16_t, 3>{1, 2, 3}));
 }
 
 struct LoadCase {
@@ -210,12 +211,12 @@ TEST_F(WithoutSaveFile, AFailedWriteLeavesTheOldSaveByteForByte) {
         errno = EIO;
         return halfWritten && false;
     };
-    EXPECT_FALSE(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2), {.write = failsHalfWay}).stored);
+    EXPECT_NE(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2), {.write = failsHalfWay}), std::nullopt);
     EXPECT_EQ(fileBytes("Plimzo.dat"), old);
     EXPECT_EQ(namesIn("."), std::set<std::string>{"Plimzo.dat"})
         << "no temporary file may be left to confuse a later start";
 
-    EXPECT_TRUE(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2)).stored);
+    EXPECT_EQ(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2)), std::nullopt);
     EXPECT_EQ(fileBytes("Plimzo.dat"), formatSaveLine(1, 2));
 }
 
@@ -241,7 +242,7 @@ TEST_F(WithoutSaveFile, ALinkToAFileNotThereYetIsAMissingSaveThatTheCloseCreates
 }
 
 TEST_F(WithoutSaveFile, AMissingDirectoryFailsCleanly) {
-    EXPECT_FALSE(writeSaveFile("no-such-directory/Plimzo.dat", formatSaveLine(1, 1)).stored);
+    EXPECT_NE(writeSaveFile("no-such-directory/Plimzo.dat", formatSaveLine(1, 1)), std::nullopt);
     EXPECT_FALSE(fs::exists("no-such-directory"));
 }
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/play.h"
-#include "platform/posix/save_file_store.h"
+#include "platform/save_file_store.h"
 #include "start_up.h"
 #include "ui/sdl/scale.h"
 

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "game/save_file.h"
-#include "platform/windows/save_file_store.h"
+#include "platform/save_file_store.h"
+#include "platform/windows/windows_save_file.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -103,12 +104,12 @@ TEST_F(WindowsSave, TheStartClearsOnlyRegularFilesOfTheTemporariesPattern) {
 TEST_F(WindowsSave, AWriteThatFailsPartWayKeepsTheOldSaveWholeAndLeavesNoTemporary) {
     const std::string old = formatSaveLine(123, 456);
     writeBytes(kSaveFileName, old);
-    SaveFileStore saves(kSaveFileName, [](HANDLE file, std::string_view bytes) {
+    SaveFileStore saves(std::make_unique<WindowsSaveFile>(kSaveFileName, [](HANDLE file, std::string_view bytes) {
         DWORD wrote = 0;
         WriteFile(file, bytes.data(), 3, &wrote, nullptr);  // the disk fills after three bytes
         SetLastError(ERROR_DISK_FULL);
         return false;
-    });
+    }));
     ASSERT_TRUE(saves.load());
     EXPECT_FALSE(saves.store(formatSaveLine(124, 456)));
     EXPECT_EQ(bytesOf(kSaveFileName), old);
@@ -119,7 +120,7 @@ TEST_F(WindowsSave, AWriteThatFailsPartWayKeepsTheOldSaveWholeAndLeavesNoTempora
 TEST_F(WindowsSave, ASaveInAFolderWithAJapaneseNameIsKeptThere) {
     const fs::path folder = fs::u8path("セーブ");
     fs::create_directory(folder);
-    SaveFileStore saves(folder / kSaveFileName);
+    SaveFileStore saves(std::make_unique<WindowsSaveFile>(folder / kSaveFileName));
     EXPECT_EQ(saves.load(), std::nullopt);
     ASSERT_TRUE(saves.store(formatSaveLine(20, 7))) << saves.failure();
     EXPECT_EQ(bytesOf(folder / kSaveFileName), formatSaveLine(20, 7));
