@@ -37,7 +37,7 @@ class SaveFileAccess {
 public:
     virtual ~SaveFileAccess() = default;
 
-    // The save as the player would find it, for the sentences that name it.
+    // The save's whole path, as the player would look for it, for the sentences that name it.
     virtual std::string shownName() const = 0;
     // Removes the temporary files that replaces killed before they were done left beside the save: the old save is
     // whole, and nothing in them is worth keeping. Only the platform's own leftovers go, never something else of
@@ -45,6 +45,9 @@ public:
     virtual void clearUnfinishedReplaces() = 0;
     // Opens the save for reading, without ever blocking on what has its name.
     virtual SaveFileOpening open() = 0;
+    // Why a replace is sure to fail, as far as can be told without touching the save (it is write-protected, its
+    // folder takes no new file); nothing when it may well succeed.
+    virtual std::optional<std::string> whyNotReplaceable() = 0;
     // Puts the line in place of the save all or nothing, so that a crash or a kill leaves the old save or the new
     // one whole; why not, in the system's words, when it could not. A save the player protected is left as it is.
     virtual std::optional<std::string> replace(std::string_view line) = 0;

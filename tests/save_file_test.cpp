@@ -241,6 +241,18 @@ TEST_F(WithoutSaveFile, ALinkToAFileNotThereYetIsAMissingSaveThatTheCloseCreates
     EXPECT_NE(nowhere.failure().find("a link that leads nowhere"), std::string::npos) << nowhere.failure();
 }
 
+// A folder's name is anyone's to choose: the sentences that name the save show every byte of it and let none of them
+// reach a terminal as a control, while the names players write in their own scripts read as they are.
+TEST_F(WithoutSaveFile, TheSentencesNameTheSavesWholePathWithNoControlInIt) {
+    const std::string folder = "\x1b]0;Title\x07 \xc2\x9b" "2J \xff ゲーム";
+    fs::create_directories(folder + "/Plimzo.dat");  // a folder in the save's place: told at start
+    SaveFileStore saves(saveFileAccess(folder + "/Plimzo.dat"));
+    EXPECT_FALSE(saves.load());
+    const std::string shown = fs::current_path().string() + "/\\x1b]0;Title\\x07 \\xc2\\x9b2J \\xff ゲーム/Plimzo.dat";
+    EXPECT_EQ(saves.failure(), "the coins of this session cannot be kept in \"" + shown +
+                                   "\": it could not be read (it is not a regular file), so it is left as it is");
+}
+
 TEST_F(WithoutSaveFile, AMissingDirectoryFailsCleanly) {
     EXPECT_NE(writeSaveFile("no-such-directory/Plimzo.dat", formatSaveLine(1, 1)), std::nullopt);
     EXPECT_FALSE(fs::exists("no-such-directory"));

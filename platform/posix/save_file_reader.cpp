@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr const char* kNotAFile = "it is not a regular file";
+
 class PosixReader final : public SaveFileReader {
 public:
     PosixReader(int fd, ReadStep read) : file_(fd), read_(std::move(read)) {}
@@ -39,11 +41,17 @@ private:
 SaveFileOpening openSaveFile(const char* path, ReadStep read) {
     using Found = SaveFileOpening::Found;
     Descriptor file(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    // Nothing there, or a link to a file not there yet (a synced folder that will hold it), is a missing save.
-    if (file.fd < 0) return {errno == ENOENT ? Found::Missing : Found::Refused, std::strerror(errno), nullptr};
     struct stat info {};
+    if (file.fd < 0) {
+        // Nothing there, or a link to a file not there yet (a synced folder that will hold it), is a missing save.
+        if (errno == ENOENT) return {Found::Missing, "", nullptr};
+        const int error = errno;
+        // A folder the player may not read is no save either; a file that would not open may open in a moment.
+        if (::stat(path, &info) == 0 && !S_ISREG(info.st_mode)) return {Found::NotAFile, kNotAFile, nullptr};
+        return {Found::Refused, std::strerror(error), nullptr};
+    }
     if (::fstat(file.fd, &info) != 0) return {Found::Refused, std::strerror(errno), nullptr};
-    if (!S_ISREG(info.st_mode)) return {Found::NotAFile, "it is not a regular file", nullptr};
+    if (!S_ISREG(info.st_mode)) return {Found::NotAFile, kNotAFile, nullptr};
     const int fd = std::exchange(file.fd, -1);
     return {Found::Opened, "", std::make_unique<PosixReader>(fd, std::move(read))};
 }

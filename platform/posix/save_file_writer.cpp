@@ -117,19 +117,45 @@ std::optional<std::string> saveTarget(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<std::string> writeSaveFile(const char* path, std::string_view line, const SaveWriteSteps& steps) {
-    const auto target = saveTarget(path);
-    if (!target) return std::string("it is a link that leads nowhere: ") + std::strerror(errno);
-    struct stat old {};
-    const bool exists = ::lstat(target->c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return "it is not a regular file";
-    if (const auto protection = exists ? writeProtection(*target, old) : std::nullopt) return protection;
+namespace {
 
-    const Save save{*target, line, exists ? std::optional<mode_t>(old.st_mode & 07777) : std::nullopt, steps};
+// Where a save at path goes, and what is there now.
+struct SaveCheck {
+    std::optional<std::string> refusal;  // why the plain write would fail too: the save is left as it is
+    std::string target;
+    std::optional<struct stat> old;  // the old save, when there is one
+};
+
+SaveCheck checkSave(const char* path) {
+    const auto target = saveTarget(path);
+    if (!target) return {std::string("it is a link that leads nowhere: ") + std::strerror(errno), {}, {}};
+    struct stat old {};
+    if (::lstat(target->c_str(), &old) != 0) return {std::nullopt, *target, std::nullopt};
+    if (!S_ISREG(old.st_mode)) return {"it is not a regular file", *target, old};
+    return {writeProtection(*target, old), *target, old};
+}
+
+}  // namespace
+
+std::optional<std::string> whyNotStorable(const char* path) {
+    const SaveCheck check = checkSave(path);
+    if (check.refusal || check.old) return check.refusal;
+    // Without an old save to write into, the line needs a new file in the folder.
+    if (::faccessat(AT_FDCWD, folderOf(check.target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return std::string("its folder takes no new file (") + std::strerror(errno) + ")";
+    return std::nullopt;
+}
+
+std::optional<std::string> writeSaveFile(const char* path, std::string_view line, const SaveWriteSteps& steps) {
+    const SaveCheck check = checkSave(path);
+    if (check.refusal) return check.refusal;
+
+    const auto mode = check.old ? std::optional<mode_t>(check.old->st_mode & 07777) : std::nullopt;
+    const Save save{check.target, line, mode, steps};
     Attempt attempt = replaceThroughUnnamedFile(save);
     if (attempt.outcome == Outcome::TryNextWay) attempt = replaceThroughNamedFile(save);
     // Without an old save there is nothing to write into: such a folder cannot take the save at all.
-    if (attempt.outcome == Outcome::TryNextWay && exists) attempt = writeInPlace(save);
+    if (attempt.outcome == Outcome::TryNextWay && check.old) attempt = writeInPlace(save);
     if (attempt.outcome != Outcome::Done) return std::strerror(attempt.error);
     return std::nullopt;
 }

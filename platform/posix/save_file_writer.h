@@ -33,3 +33,8 @@ std::optional<std::string> saveTarget(const std::string& path);
 // is, as the plain write would fail on it. Nothing of a failed attempt is left behind. Why it was not stored, or
 // nothing when it was.
 std::optional<std::string> writeSaveFile(const char* path, std::string_view line, const SaveWriteSteps& steps = {});
+
+// Why a save at path is sure not to be stored, as far as can be told without writing it: what writeSaveFile would
+// leave as it is, or, without an old save to write into, a folder that takes no new file. Nothing when it may well be
+// stored (a full disk, say, only shows when written).
+std::optional<std::string> whyNotStorable(const char* path);

@@ -9,6 +9,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kFolder = "a folder has its name";
+
+// Why the folder took no new file beside the save.
+std::string noFileBeside(DWORD error) { return "no file can be made beside it (" + systemMessage(error) + ")"; }
+
 class WindowsReader final : public SaveFileReader {
 public:
     explicit WindowsReader(HANDLE file) : file_(file) {}
@@ -43,7 +48,12 @@ std::string utf8(const fs::path& path) {
 
 }  // namespace
 
-std::string WindowsSaveFile::shownName() const { return utf8(path_); }
+// The path as given where the current folder cannot be named.
+std::string WindowsSaveFile::shownName() const {
+    std::error_code failed;
+    const fs::path whole = fs::absolute(path_, failed);
+    return utf8(failed ? path_ : whole.lexically_normal());
+}
 
 // A folder or a link (reparse point) of the temporaries' name is not ours.
 void WindowsSaveFile::clearUnfinishedReplaces() {
@@ -67,22 +77,48 @@ SaveFileOpening WindowsSaveFile::open() {
                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
         const DWORD error = GetLastError();
-        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-        return {missing ? Found::Missing : Found::Refused, systemMessage(error), nullptr};
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {Found::Missing, "", nullptr};
+        // A folder is no save; a file that would not open (another program holds it without sharing) may open in a
+        // moment.
+        const DWORD attributes = GetFileAttributesW(path_.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return {Found::NotAFile, kFolder, nullptr};
+        return {Found::Refused, systemMessage(error), nullptr};
     }
     // A device (CON, NUL, a pipe) under the save's name is no save.
     if (GetFileType(file.get()) != FILE_TYPE_DISK) return {Found::NotAFile, "it is a device, not a file", nullptr};
     return {Found::Opened, "", std::make_unique<WindowsReader>(file.release())};
 }
 
-std::optional<std::string> WindowsSaveFile::replace(std::string_view line) {
+// What the save's attributes forbid: the player's read-only flag, or a folder that took its name since the start.
+std::optional<std::string> WindowsSaveFile::protection() const {
     const DWORD attributes = GetFileAttributesW(path_.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        return "it is read-only, so it is left as it was";
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return "a folder has its name";
-    const fs::path temporary = path_.parent_path() / fs::u8path(freshTemporaryName(utf8(path_.filename())));
+    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    if (attributes & FILE_ATTRIBUTE_READONLY) return "it is read-only";
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return kFolder;
+    return std::nullopt;
+}
+
+fs::path WindowsSaveFile::freshTemporary() const {
+    return path_.parent_path() / fs::u8path(freshTemporaryName(utf8(path_.filename())));
+}
+
+// Windows cannot say without trying whether a folder takes a new file (its permissions, a read-only medium, a share
+// that allows reading only): a temporary of the replace's own kind is made, and goes again as it is closed, even if
+// the game is killed meanwhile.
+std::optional<std::string> WindowsSaveFile::whyNotReplaceable() {
+    if (auto refusal = protection()) return refusal;
+    const Handle trial(CreateFileW(freshTemporary().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (!trial.valid()) return noFileBeside(GetLastError());
+    return std::nullopt;
+}
+
+std::optional<std::string> WindowsSaveFile::replace(std::string_view line) {
+    if (auto refusal = protection()) return refusal;
+    const fs::path temporary = freshTemporary();
     Handle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) return "no file can be made beside it: " + systemMessage(GetLastError());
+    if (!file.valid()) return noFileBeside(GetLastError());
     const bool written = write_ ? write_(file.get(), line) : writeAll(file.get(), line);
     const bool flushed = written && FlushFileBuffers(file.get());
     const DWORD error = GetLastError();

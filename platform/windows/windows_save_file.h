@@ -23,12 +23,16 @@ public:
     void clearUnfinishedReplaces() override;
     // Shared for every access, so that an editor holding the file open does not count as a broken save.
     SaveFileOpening open() override;
+    std::optional<std::string> whyNotReplaceable() override;
     // The line goes to a fresh temporary beside the save, is flushed to the disk (FlushFileBuffers) and moved over
     // the save in one step (MoveFileExW, replacing, written through). A read-only save, and a folder that took the
     // save's name since the start, are left as they are.
     std::optional<std::string> replace(std::string_view line) override;
 
 private:
+    std::optional<std::string> protection() const;
+    std::filesystem::path freshTemporary() const;
+
     std::filesystem::path path_;
     WindowsWriteStep write_;
 };
