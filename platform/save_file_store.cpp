@@ -84,7 +84,7 @@ SaveFileReading readSaveFile(SaveFileAccess& file) {
     SaveFileOpening opening = file.open();
     switch (opening.found) {
         case SaveFileOpening::Found::Missing: return {SaveFileState::Missing, std::nullopt, "", false};
-        case SaveFileOpening::Found::NotAFile: return {SaveFileState::Unreadable, std::nullopt, opening.why};
+        case SaveFileOpening::Found::NotAFile: return {SaveFileState::Unreadable, std::nullopt, opening.why, false};
         case SaveFileOpening::Found::Refused: return {SaveFileState::Unreadable, std::nullopt, opening.why, true};
         case SaveFileOpening::Found::Opened: break;
     }

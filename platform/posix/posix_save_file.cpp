@@ -16,4 +16,6 @@ void PosixSaveFile::clearUnfinishedReplaces() {
     if (const auto target = saveTarget(path_)) discardUnfinishedSaves(*target);
 }
 
-std::unique_ptr<SaveFileAccess> saveFileAccess(const std::string& path) { return std::make_unique<PosixSaveFile>(path); }
+std::unique_ptr<SaveFileAccess> saveFileAccess(const std::string& path) {
+    return std::make_unique<PosixSaveFile>(path);
+}
