@@ -1,5 +1,5 @@
 // The game's run, shared by every front end: refuse a second copy, play in the window, catch the end, tell the
-// player what went wrong.
+// player what went wrong (at start when the coins of the session cannot be kept, and at the end).
 #include "play.h"
 
 #include <cstdlib>
@@ -44,14 +44,42 @@ private:
     std::string told_;  // the failure last told
 };
 
+// The game's handlers, and its start told. Until Form_Load has read the save (waiting a moment for one another program
+// holds), nothing has been played and the save is as it was: whatever ends the program then ends it at once. When
+// the coins of this session cannot be kept, a box says so before the first turn, which ends the same way, as a
+// failure. Then the game's own endings are watched again.
+class GameToldAtStart final : public FormEvents {
+public:
+    GameToldAtStart(Game& game, GameEndings& endings) : game_(game), endings_(endings) {}
+
+    void Form_Load() override {
+        endAtOnceOnEndings(EXIT_SUCCESS);
+        game_.Form_Load();
+        if (const std::string& lost = game_.saves.failure(); !lost.empty()) {
+            endAtOnceOnEndings(EXIT_FAILURE);
+            tell(lost, Telling::LineAndBox);
+        }
+        watchEndings(endings_);
+        watchEndingsOnceTheWindowIsOpen();
+    }
+    void Form_Unload() override { game_.Form_Unload(); }
+    void Command1_Click() override { game_.Command1_Click(); }
+    void Label1_Click(i16 Index) override { game_.Label1_Click(Index); }
+
+private:
+    Game& game_;
+    GameEndings& endings_;
+};
+
 // One game in the open window, from Form_Load to Form_Unload; whether its coins were stored. The window stays, with
 // the game's last frame on it.
 bool playIn(GameWindow& window, RandomSource& random, SaveStore& saves, GameEndings& endings) {
     watchEndingsOnceTheWindowIsOpen();
     Game game(window, random, saves);
+    GameToldAtStart told(game, endings);
     endings.playing(game);
     try {
-        window.run(game);
+        window.run(told);
     } catch (const ProgramEnd&) {
         // Form_Unload has stored the coins, or found it could not.
     }

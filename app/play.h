@@ -1,5 +1,5 @@
 // What every front end does once it has made its platform's pieces: one copy on the save, the game in its window
-// until the window unloads, and a word to the player when the coins could not be stored.
+// until the window unloads, and a word to the player when the coins cannot be kept or could not be stored.
 #pragma once
 
 #include "game/save_store.h"

@@ -15,6 +15,8 @@ public:
     virtual std::optional<SaveValues> load() = 0;
     // Puts the line in place of the stored one, all or nothing; false when it could not be stored.
     virtual bool store(std::string_view line) = 0;
-    // Why the last store() failed, as a sentence naming where the save is kept; empty after a success.
+    // Why the coins are not being kept, as a sentence naming where the save is kept: after store(), why it failed;
+    // after load(), why they cannot be (a save that could not be read, one the player protected), where that is
+    // known at once, so that the player learns it before playing. Empty otherwise.
     virtual const std::string& failure() const = 0;
 };

@@ -1,8 +1,7 @@
 // One copy of the game at a time on a save, a promise each platform keeps in its own way.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <memory>
 
 // Two copies playing from the same save would each store their own coins at the end, and the last to close would
 // throw the other's away. The hold goes with the process, so a crash or a kill frees it and never blocks a start.
@@ -19,6 +18,7 @@ public:
     bool takenByAnother() const { return takenByAnother_; }
 
 private:
-    std::array<std::intptr_t, 2> holds_{-1, -1};  // the platform's holds on the save (one or two), released with this
+    struct Hold;  // the platform's hold on the save, released with this
+    std::unique_ptr<Hold> hold_;
     bool takenByAnother_ = false;
 };

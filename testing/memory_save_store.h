@@ -10,8 +10,12 @@
 
 class MemorySaveStore final : public SaveStore {
 public:
-    // Read by the same lenient rules as a saved file.
-    std::optional<SaveValues> load() override { return line ? parseSaveValues(*line) : std::nullopt; }
+    // Read by the same lenient rules as a saved file. A game that loads starts with nothing yet refused: memory can
+    // always be read, and whether a store will be refused is only known when one is.
+    std::optional<SaveValues> load() override {
+        failure_.clear();
+        return line ? parseSaveValues(*line) : std::nullopt;
+    }
     bool store(std::string_view stored) override {
         ++stores;
         if (refusing) {

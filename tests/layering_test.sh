@@ -9,8 +9,9 @@ include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](\.\./)*'
 platform='(unistd\.h|fcntl\.h|sys/|pthread\.h|signal\.h|dirent\.h|windows\.h|winbase\.h|shlobj\.h|X11/|fontconfig/|ft2build\.h|freetype/|emscripten)'
 
 # Each shared place; "files" means only the files directly in the folder, "tree" the folder and all below it. A
-# platform's own folders (ui/linux, ui/web, platform/posix, platform/web, app/linux, app/web, and their like for a
-# new platform) are not shared, and neither is the faces' baking at build time (ui/text/baking, FreeType).
+# platform's own folders (ui/linux, ui/web, platform/posix, platform/linux, platform/web, app/linux, app/web, and
+# their like for a new platform) are not shared, and neither is the faces' baking at build time (ui/text/baking,
+# FreeType).
 checks=(
   "game;tree;(ui/|platform/|app/|SDL|$platform);the rules include a platform's or another layer's header"
   "assets;tree;$platform;the pictures include a platform's header"

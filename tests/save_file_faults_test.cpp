@@ -1,8 +1,10 @@
 // The desktop save against what a player's folder and disk can do: read errors, links, permissions, full disks.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +12,8 @@
 #include <sstream>
 
 #include "fixtures.h"
-#include "platform/posix/save_file_store.h"
+#include "platform/posix/posix_save_file.h"
+#include "platform/save_file_store.h"
 #include "scratch_folder.h"
 #include "game/save_file.h"
 #include "testing/file_bytes.h"
@@ -27,6 +30,12 @@ void writeFile(const char* path, std::string_view bytes, mode_t mode) {
     ASSERT_EQ(::chmod(path, mode), 0) << path;
 }
 
+// The store's waits at start-up, none of them slept.
+const Pause kNoWait = [](std::chrono::milliseconds) {};
+
+// The save as every sentence about it names it: its whole path.
+std::string shownSave() { return "\"" + (fs::current_path() / kSaveFileName).string() + "\""; }
+
 // ---- A read error part-way through the file ----
 
 // One read's outcome in a scripted file: the bytes it gives, or the error it fails with.
@@ -35,7 +44,8 @@ struct ReadResult {
     int error = 0;
 };
 
-// Reads as a disk would that gives these results in turn, then the end of the file.
+// Reads as a disk would that gives these results in turn, then the end of the file; each open of the file (each try
+// at start-up) starts the script again.
 ReadStep scriptedReads(std::deque<ReadResult> script) {
     return [script](int, char* buffer, std::size_t size) mutable -> ssize_t {
         if (script.empty()) return 0;
@@ -70,7 +80,7 @@ TEST_F(WithoutSaveFile, AReadErrorIsNeverTakenForTheEndOfTheFile) {
         writeFile("Plimzo.dat", kOldSave, 0644);
         HeadlessPresentation screen;
         ScriptedRandom random;
-        SaveFileStore saves(kSaveFileName, scriptedReads(c.reads));
+        SaveFileStore saves(std::make_unique<PosixSaveFile>(kSaveFileName, scriptedReads(c.reads)), kNoWait);
         Game game(screen, random, saves);
         screen.attach(game);
         game.state.RECORD = 7;
@@ -83,6 +93,102 @@ TEST_F(WithoutSaveFile, AReadErrorIsNeverTakenForTheEndOfTheFile) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(fileBytes("Plimzo.dat"), c.keepsTheFile ? kOldSave : formatSaveLine(c.score, c.record)) << c.name;
         EXPECT_EQ(saves.failure().empty(), !c.keepsTheFile) << c.name;
+    }
+}
+
+// ---- A save that would not open or read as the game starts ----
+
+// Another program holding the save, as Samba or an NFS server does with a lease: while it holds it, the game's open
+// fails at once, and the kernel tells the holder (SIGIO), who may let go.
+class Lease {
+public:
+    explicit Lease(const char* path)
+        : oldSignal_(std::signal(SIGIO, SIG_IGN)), fd_(::open(path, O_RDONLY | O_CLOEXEC)),
+          held_(fd_ >= 0 && ::fcntl(fd_, F_SETLEASE, F_WRLCK) == 0) {}
+    ~Lease() {
+        letGo();
+        if (fd_ >= 0) ::close(fd_);
+        std::signal(SIGIO, oldSignal_);
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    bool held() const { return held_; }
+    void letGo() {
+        if (held_) ::fcntl(fd_, F_SETLEASE, F_UNLCK);
+        held_ = false;
+    }
+
+private:
+    void (*oldSignal_)(int);
+    int fd_;
+    bool held_;
+};
+
+enum class Holder { Nobody, ForAMoment, ForGood };  // until the store's first wait, or for ever
+
+struct StartCase {
+    const char* name;
+    void (*place)();                // what stands in the save's place
+    Holder holder = Holder::Nobody;  // another program's lease on it
+    bool firstReadFails = false;    // the disk fails the first read, and reads well from then on
+    int waits;                      // how often the start waits before it goes on
+    bool loaded;                    // the save's coins are loaded
+    const char* told = nullptr;     // words of what the player is told at start; nothing when the coins are kept
+};
+
+constexpr int kEveryTry = static_cast<int>(kSavePatience / kBetweenSaveTries);
+
+TEST_F(WithoutSaveFile, TheStartWaitsAMomentOnlyForASaveThatWouldNotOpenOrReadAndSaysWhenItGivesUp) {
+    const auto oldSave = [] { writeFile("Plimzo.dat", kOldSave, 0644); };
+    const StartCase cases[] = {
+        {"a save", oldSave, Holder::Nobody, false, 0, true},
+        {"no save", [] {}, Holder::Nobody, false, 0, false},
+        {"held for a moment", oldSave, Holder::ForAMoment, false, 1, true},
+        {"held for good", oldSave, Holder::ForGood, false, kEveryTry, false,
+         "it could not be read (Resource temporarily unavailable), so it is left as it is"},
+        {"a read error for a moment", oldSave, Holder::Nobody, true, 1, true},
+        {"a folder in its place", [] { fs::create_directory("Plimzo.dat"); }, Holder::Nobody, false, 0, false,
+         "it could not be read (it is not a regular file), so it is left as it is"},
+    };
+    for (const StartCase& c : cases) {
+        fs::remove_all("Plimzo.dat");
+        c.place();
+        const std::string before = fs::is_regular_file("Plimzo.dat") ? fileBytes("Plimzo.dat") : "";
+        std::optional<Lease> lease;
+        if (c.holder != Holder::Nobody && !lease.emplace("Plimzo.dat").held())
+            GTEST_SKIP() << "this file system takes no leases";
+        ReadStep reads;
+        if (c.firstReadFails)
+            reads = [failed = std::make_shared<bool>(false)](int fd, char* buffer, std::size_t size) -> ssize_t {
+                if (std::exchange(*failed, true)) return ::read(fd, buffer, size);
+                errno = EIO;
+                return -1;
+            };
+        int waits = 0;
+        SaveFileStore saves(std::make_unique<PosixSaveFile>(kSaveFileName, reads), [&](std::chrono::milliseconds) {
+            ++waits;
+            if (c.holder == Holder::ForAMoment) lease->letGo();
+        });
+
+        const auto values = saves.load();
+        EXPECT_EQ(waits, c.waits) << c.name;
+        EXPECT_EQ(values.has_value(), c.loaded) << c.name;
+        if (c.loaded) {
+            EXPECT_EQ(values, parseSaveValues(kOldSave)) << c.name;
+        }
+        if (c.told) {
+            EXPECT_EQ(saves.failure(), "the coins of this session cannot be kept in " + shownSave() + ": " + c.told)
+                << c.name;
+        } else {
+            EXPECT_EQ(saves.failure(), "") << c.name;
+        }
+        // The close stores the coins over a save that was read, and leaves one that was not as it is.
+        lease.reset();
+        EXPECT_EQ(saves.store(kNewSave), c.told == nullptr) << c.name;
+        if (fs::is_regular_file("Plimzo.dat")) {
+            EXPECT_EQ(fileBytes("Plimzo.dat"), c.told ? before : kNewSave) << c.name;
+        }
     }
 }
 
@@ -121,7 +227,7 @@ private:
 enum class Save {
     Replaced,        // a new file with the line takes the old one's place: store() succeeds
     WrittenInPlace,  // the line goes into the old file itself: store() succeeds
-    Kept,            // the old save stays as it was: store() fails and says why
+    Kept,            // the old save stays as it was: load() says so at once, and store() fails and says why
 };
 
 struct StoreCase {
@@ -134,6 +240,7 @@ struct StoreCase {
     const char* reason = nullptr;   // when kept: words the reason must hold
     const char* savedIn = nullptr;  // the regular file that takes the line or keeps the old save's bytes
     mode_t mode = 0;                // the permissions savedIn has afterwards
+    bool waits = false;             // the start tries the save again for a while: a file that would not open
 };
 
 // Names the case in the test's name and messages.
@@ -251,7 +358,8 @@ const StoreCase kCases[] = {
      .save = Save::Kept,
      .reason = "could not be read",
      .savedIn = "Plimzo.dat",
-     .mode = 0},
+     .mode = 0,
+     .waits = true},
     {.name = "FolderInTheSavesPlaceIsNotReplaced",
      .player = Player::Anyone,
      .setUp = [] { fs::create_directory("Plimzo.dat"); },
@@ -336,22 +444,34 @@ TEST_P(SaveFileFaults, TheCloseStoresWhatThePlainWriteWouldAndNeverLosesMore) {
     const auto before = folderContents(c.savedIn);
     const ino_t oldFile = c.savedIn ? inodeOf(c.savedIn) : 0;
 
-    SaveFileStore saves(kSaveFileName, {}, c.steps);
+    int waits = 0;
+    SaveFileStore saves(std::make_unique<PosixSaveFile>(kSaveFileName, ReadStep{}, c.steps),
+                        [&waits](std::chrono::milliseconds) { ++waits; });
     bool stored;
+    std::string atStart;
     testing::internal::CaptureStderr();
     {
         PlayingAs player(asOrdinaryUser);
         saves.load();
+        atStart = saves.failure();
         stored = saves.store(kNewSave);
     }
     const std::string told = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(stored, c.save != Save::Kept);
     EXPECT_EQ(told, "") << "the store says why only through failure(); the program tells the player";
+    EXPECT_EQ(waits, c.waits ? kEveryTry : 0);
     if (c.save != Save::Kept) {
+        EXPECT_EQ(atStart, "") << "coins that can be kept are not said to be lost";
         EXPECT_EQ(saves.failure(), "");
     } else {
-        EXPECT_NE(saves.failure().find("\"Plimzo.dat\""), std::string::npos) << saves.failure();
+        // Known at start, so that the player learns it before playing; and said again when the close cannot store.
+        EXPECT_EQ(atStart.rfind("the coins of this session cannot be kept in " + shownSave() + ": ", 0), 0u)
+            << atStart;
+        EXPECT_NE(atStart.find(c.reason), std::string::npos) << atStart;
+        EXPECT_EQ(saves.failure().rfind("the coins of this session could not be stored in " + shownSave() + ": ", 0),
+                  0u)
+            << saves.failure();
         EXPECT_NE(saves.failure().find(c.reason), std::string::npos) << saves.failure();
     }
     EXPECT_EQ(folderContents(c.savedIn), before) << "nothing left behind, removed, replaced or followed";

@@ -10,7 +10,8 @@
 
 #include "testing/file_bytes.h"
 #include "fixtures.h"
-#include "platform/posix/save_file_store.h"
+#include "platform/posix/save_file_writer.h"
+#include "platform/save_file_store.h"
 #include "scratch_folder.h"
 #include "game/save_file.h"
 
@@ -104,9 +105,9 @@ TEST(SaveReader, AcceptsWhatThePlayerMightWriteAndRefusesTheRest) {
 
 TEST_F(WithoutSaveFile, FileReaderMatchesTheTextReaderAndStopsAtTheThirdValue) {
     writeBytes("Plimzo.dat", "12 -4 77 and then a great deal of text");
-    EXPECT_EQ(readSaveFile("Plimzo.dat"), (std::array<std::int16_t, 3>{12, -4, 77}));
+    EXPECT_EQ(readSaveFile(*saveFileAccess("Plimzo.dat")).values, (std::array<std::int16_t, 3>{12, -4, 77}));
     writeBytes("Plimzo.dat", std::string(300, ' ') + "1" + std::string(300, ',') + "2 3");
-    EXPECT_EQ(readSaveFile("Plimzo.dat"), (std::array<std::int16_t, 3>{1, 2, 3}));
+    EXPECT_EQ(readSaveFile(*saveFileAccess("Plimzo.dat")).values, (std::array<std::int16_t, 3>{1, 2, 3}));
 }
 
 struct LoadCase {
@@ -210,12 +211,12 @@ TEST_F(WithoutSaveFile, AFailedWriteLeavesTheOldSaveByteForByte) {
         errno = EIO;
         return halfWritten && false;
     };
-    EXPECT_FALSE(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2), {.write = failsHalfWay}).stored);
+    EXPECT_NE(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2), {.write = failsHalfWay}), std::nullopt);
     EXPECT_EQ(fileBytes("Plimzo.dat"), old);
     EXPECT_EQ(namesIn("."), std::set<std::string>{"Plimzo.dat"})
         << "no temporary file may be left to confuse a later start";
 
-    EXPECT_TRUE(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2)).stored);
+    EXPECT_EQ(writeSaveFile("Plimzo.dat", formatSaveLine(1, 2)), std::nullopt);
     EXPECT_EQ(fileBytes("Plimzo.dat"), formatSaveLine(1, 2));
 }
 
@@ -240,8 +241,20 @@ TEST_F(WithoutSaveFile, ALinkToAFileNotThereYetIsAMissingSaveThatTheCloseCreates
     EXPECT_NE(nowhere.failure().find("a link that leads nowhere"), std::string::npos) << nowhere.failure();
 }
 
+// A folder's name is anyone's to choose: the sentences that name the save show every byte of it and let none of them
+// reach a terminal as a control, while the names players write in their own scripts read as they are.
+TEST_F(WithoutSaveFile, TheSentencesNameTheSavesWholePathWithNoControlInIt) {
+    const std::string folder = "\x1b]0;Title\x07 \xc2\x9b" "2J \xff ゲーム";
+    fs::create_directories(folder + "/Plimzo.dat");  // a folder in the save's place: told at start
+    SaveFileStore saves(saveFileAccess(folder + "/Plimzo.dat"));
+    EXPECT_FALSE(saves.load());
+    const std::string shown = fs::current_path().string() + "/\\x1b]0;Title\\x07 \\xc2\\x9b2J \\xff ゲーム/Plimzo.dat";
+    EXPECT_EQ(saves.failure(), "the coins of this session cannot be kept in \"" + shown +
+                                   "\": it could not be read (it is not a regular file), so it is left as it is");
+}
+
 TEST_F(WithoutSaveFile, AMissingDirectoryFailsCleanly) {
-    EXPECT_FALSE(writeSaveFile("no-such-directory/Plimzo.dat", formatSaveLine(1, 1)).stored);
+    EXPECT_NE(writeSaveFile("no-such-directory/Plimzo.dat", formatSaveLine(1, 1)), std::nullopt);
     EXPECT_FALSE(fs::exists("no-such-directory"));
 }
 

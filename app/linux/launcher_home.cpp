@@ -12,8 +12,7 @@
 
 #include "app/command_line.h"
 #include "game/save_file.h"
-#include "platform/posix/save_file_reader.h"
-#include "platform/posix/save_file_writer.h"
+#include "platform/save_file_store.h"
 
 namespace fs = std::filesystem;
 
@@ -51,13 +50,15 @@ std::optional<std::string> copyOldSave(const fs::path& home) {
     struct stat ours {};
     if (::lstat(kSaveFileName, &ours) == 0) return std::nullopt;
     const std::string old = (home / kSaveFileName).string();
-    const SaveFileReading reading = examineSaveFile(old.c_str());
+    const SaveFileReading reading = readSaveFile(*saveFileAccess(old));
     if (reading.state == SaveFileState::Unreadable)
         return "the older save " + old + " could not be read, so this game starts afresh; the next start tries again";
     if (!reading.values) return std::nullopt;
     const auto [score, record] = restoredCoins(*reading.values);
-    if (const SaveWriteResult copy = writeSaveFile(kSaveFileName, formatSaveLine(score, record)); !copy.stored)
-        return copy.failure + "; the older save " + old + " stays where it is, and the next start tries again";
+    const auto save = saveFileAccess(kSaveFileName);
+    if (const auto failure = save->replace(formatSaveLine(score, record)))
+        return cannotStore(save->shownName(), *failure) + "; the older save " + old +
+               " stays where it is, and the next start tries again";
     return std::nullopt;
 }
 

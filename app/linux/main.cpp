@@ -2,7 +2,7 @@
 // "Plimzo.dat" in the current directory.
 #include "app/play.h"
 #include "display_scale.h"
-#include "platform/posix/save_file_store.h"
+#include "platform/save_file_store.h"
 #include "start_up.h"
 #include "ui/sdl/window.h"
 

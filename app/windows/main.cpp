@@ -10,7 +10,7 @@
 #include "console.h"
 #include "launcher_folder.h"
 #include "monitor_scale.h"
-#include "platform/windows/save_file_store.h"
+#include "platform/save_file_store.h"
 #include "ui/sdl/window.h"
 #include "ui/tell.h"
 

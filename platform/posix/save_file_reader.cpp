@@ -1,59 +1,57 @@
-// The save's reader: a regular file opened without blocking, read in small pieces until three values are known.
+// The save's reader: a regular file opened without blocking, read in small pieces.
 #include "save_file_reader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <utility>
 
 #include "file_descriptor.h"
 
 namespace {
 
-// The file's bytes one at a time, -1 from its end on; a read error ends them too, and is remembered.
-class FileChars {
-public:
-    FileChars(int fd, const ReadStep& read) : fd_(fd), read_(read) {}
+constexpr const char* kNotAFile = "it is not a regular file";
 
-    int operator()() {
-        if (at_ == size_) {
-            if (ended_) return -1;
-            ssize_t got;
-            do got = read_ ? read_(fd_, buffer_, sizeof buffer_) : ::read(fd_, buffer_, sizeof buffer_);
-            while (got < 0 && errno == EINTR);
-            failed_ = got < 0;
-            ended_ = got <= 0;
-            if (ended_) return -1;
-            size_ = static_cast<std::size_t>(got);
-            at_ = 0;
-        }
-        return static_cast<unsigned char>(buffer_[at_++]);
+class PosixReader final : public SaveFileReader {
+public:
+    PosixReader(int fd, ReadStep read) : file_(fd), read_(std::move(read)) {}
+
+    std::optional<std::size_t> read(std::span<char> buffer) override {
+        ssize_t got;
+        do got = read_ ? read_(file_.fd, buffer.data(), buffer.size()) : ::read(file_.fd, buffer.data(), buffer.size());
+        while (got < 0 && errno == EINTR);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        failure_ = std::strerror(errno);
+        return std::nullopt;
     }
 
-    bool failed() const { return failed_; }
+    const std::string& failure() const override { return failure_; }
 
 private:
-    int fd_;
-    const ReadStep& read_;
-    char buffer_[256];
-    std::size_t at_ = 0, size_ = 0;
-    bool ended_ = false, failed_ = false;
+    Descriptor file_;
+    ReadStep read_;
+    std::string failure_;
 };
 
 }  // namespace
 
-SaveFileReading examineSaveFile(const char* path, const ReadStep& read) {
-    // Non-blocking, so that a FIFO in the file's place cannot hang the start; it is refused below anyway.
+SaveFileOpening openSaveFile(const char* path, ReadStep read) {
+    using Found = SaveFileOpening::Found;
     Descriptor file(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    // Nothing there, or a link to a file not there yet (a synced folder that will hold it), is a missing save.
-    if (file.fd < 0) return {errno == ENOENT ? SaveFileState::Missing : SaveFileState::Unreadable, std::nullopt};
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return {SaveFileState::Unreadable, std::nullopt};
-
-    FileChars chars(file.fd, read);
-    const auto values = readSaveValues([&chars] { return chars(); });
-    if (chars.failed()) return {SaveFileState::Unreadable, std::nullopt};
-    return {SaveFileState::Read, values};
+    if (file.fd < 0) {
+        // Nothing there, or a link to a file not there yet (a synced folder that will hold it), is a missing save.
+        if (errno == ENOENT) return {Found::Missing, "", nullptr};
+        const int error = errno;
+        // A folder the player may not read is no save either; a file that would not open may open in a moment.
+        if (::stat(path, &info) == 0 && !S_ISREG(info.st_mode)) return {Found::NotAFile, kNotAFile, nullptr};
+        return {Found::Refused, std::strerror(error), nullptr};
+    }
+    if (::fstat(file.fd, &info) != 0) return {Found::Refused, std::strerror(errno), nullptr};
+    if (!S_ISREG(info.st_mode)) return {Found::NotAFile, kNotAFile, nullptr};
+    const int fd = std::exchange(file.fd, -1);
+    return {Found::Opened, "", std::make_unique<PosixReader>(fd, std::move(read))};
 }
-
-std::optional<SaveValues> readSaveFile(const char* path) { return examineSaveFile(path).values; }

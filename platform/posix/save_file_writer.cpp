@@ -5,44 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "file_descriptor.h"
+#include "replace_ways.h"
 #include "save_temporaries.h"
 
 namespace {
 
-// How one way of storing the line ended; the error is errno at the moment it went wrong.
-enum class Outcome { Done, TryNextWay, Failed };
-struct Attempt {
-    Outcome outcome;
-    int error;
-};
-
-Attempt done() { return {Outcome::Done, 0}; }
-Attempt tryNextWay() { return {Outcome::TryNextWay, errno}; }
-Attempt failed() { return {Outcome::Failed, errno}; }
-
 // A disk with no room for a second copy of the save can still take the line in the old save's own space; any
 // other write error would strike the plain write as well.
 Attempt afterWriteError() { return errno == ENOSPC || errno == EDQUOT ? tryNextWay() : failed(); }
-
-// A few fresh names are plenty: a clash of six random letters and digits means someone is taking our names.
-constexpr int kNameTries = 8;
-
-// Tries fresh temporary names until claim takes one that nothing held; the name, or nothing with errno set.
-template <typename Claim>
-std::optional<std::string> claimFreshName(const std::string& target, Claim claim) {
-    for (int tries = 0; tries < kNameTries; ++tries) {
-        std::string name = freshTemporaryName(target);
-        if (claim(name)) return name;
-        if (errno != EEXIST) break;
-    }
-    return std::nullopt;
-}
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -69,57 +42,8 @@ void syncFolderOf(const std::string& path) {
     if (folder.fd >= 0) ::fsync(folder.fd);
 }
 
-// What every way of storing needs: where, what, the old save's permissions (nothing when there is no old save)
-// and the steps tests may replace.
-struct Save {
-    const std::string& target;
-    std::string_view line;
-    std::optional<mode_t> mode;
-    const SaveWriteSteps& steps;
-
-    bool writeLine(int fd) const { return steps.write ? steps.write(fd, line) : writeAll(fd, line); }
-
-    // A temporary file starts private, so that a private save is not readable by others even before its mode is
-    // copied; a first save gets what the plain write would create.
-    mode_t creationMode() const { return mode ? 0600 : 0666; }
-};
-
-// The line into a temporary file, with the old save's permissions, on the disk.
-Attempt fill(const Save& save, int fd) {
-    if (!save.writeLine(fd)) return afterWriteError();
-    if (save.mode && ::fchmod(fd, *save.mode) != 0) return tryNextWay();
-    if (::fsync(fd) != 0) return afterWriteError();
-    return done();
-}
-
-// Closes the complete temporary file and renames it over the save; on any failure the temporary file goes.
-Attempt renameOverSave(Descriptor& file, const std::string& temporary, const std::string& target) {
-    Attempt attempt = file.close() == 0 ? done() : afterWriteError();  // a network file system reports late
-    if (attempt.outcome == Outcome::Done && ::rename(temporary.c_str(), target.c_str()) != 0) attempt = tryNextWay();
-    if (attempt.outcome != Outcome::Done) {
-        ::unlink(temporary.c_str());
-        return attempt;
-    }
-    syncFolderOf(target);
-    return attempt;
-}
-
-// An unnamed file gets a name only once it is complete and on the disk, so a kill while writing leaves nothing.
-// Linking it needs /proc; linkat refuses a name that exists rather than replacing it.
-Attempt replaceThroughUnnamedFile(const Save& save) {
-    Descriptor file(::open(folderOf(save.target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, save.creationMode()));
-    if (file.fd < 0) return tryNextWay();
-    if (const Attempt filled = fill(save, file.fd); filled.outcome != Outcome::Done) return filled;
-    const std::string self = save.steps.openFilesFolder + std::to_string(file.fd);
-    const auto name = claimFreshName(save.target, [&](const std::string& fresh) {
-        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, fresh.c_str(), AT_SYMLINK_FOLLOW) == 0;
-    });
-    if (!name) return tryNextWay();
-    return renameOverSave(file, *name, save.target);
-}
-
-// Where files cannot be unnamed (NFS, FAT, many FUSE file systems) or linked: a new file of a fresh name, which
-// no folder, FIFO or link put there beforehand can redirect.
+// Where files cannot be unnamed (NFS, FAT, many FUSE file systems, systems without them) or linked: a new file of a
+// fresh name, which no folder, FIFO or link put there beforehand can redirect.
 Attempt replaceThroughNamedFile(const Save& save) {
     Descriptor file;
     const auto name = claimFreshName(save.target, [&](const std::string& fresh) {
@@ -146,11 +70,27 @@ Attempt writeInPlace(const Save& save) {
     return done();
 }
 
-SaveWriteResult notStored(const std::string& path, std::string_view reason) {
-    return {false, cannotStore(path, reason)};
+}  // namespace
+
+bool Save::writeLine(int fd) const { return steps.write ? steps.write(fd, line) : writeAll(fd, line); }
+
+Attempt fill(const Save& save, int fd) {
+    if (!save.writeLine(fd)) return afterWriteError();
+    if (save.mode && ::fchmod(fd, *save.mode) != 0) return tryNextWay();
+    if (::fsync(fd) != 0) return afterWriteError();
+    return done();
 }
 
-}  // namespace
+Attempt renameOverSave(Descriptor& file, const std::string& temporary, const std::string& target) {
+    Attempt attempt = file.close() == 0 ? done() : afterWriteError();  // a network file system reports late
+    if (attempt.outcome == Outcome::Done && ::rename(temporary.c_str(), target.c_str()) != 0) attempt = tryNextWay();
+    if (attempt.outcome != Outcome::Done) {
+        ::unlink(temporary.c_str());
+        return attempt;
+    }
+    syncFolderOf(target);
+    return attempt;
+}
 
 std::optional<std::string> saveTarget(const std::string& path) {
     // As many links as the system itself follows before it gives up with ELOOP.
@@ -177,24 +117,45 @@ std::optional<std::string> saveTarget(const std::string& path) {
     return std::nullopt;
 }
 
-std::string cannotStore(const std::string& path, std::string_view reason) {
-    return "the coins of this session could not be stored in \"" + path + "\": " + std::string(reason);
+namespace {
+
+// Where a save at path goes, and what is there now.
+struct SaveCheck {
+    std::optional<std::string> refusal;  // why the plain write would fail too: the save is left as it is
+    std::string target;
+    std::optional<struct stat> old;  // the old save, when there is one
+};
+
+SaveCheck checkSave(const char* path) {
+    const auto target = saveTarget(path);
+    if (!target) return {std::string("it is a link that leads nowhere: ") + std::strerror(errno), {}, {}};
+    struct stat old {};
+    if (::lstat(target->c_str(), &old) != 0) return {std::nullopt, *target, std::nullopt};
+    if (!S_ISREG(old.st_mode)) return {"it is not a regular file", *target, old};
+    return {writeProtection(*target, old), *target, old};
 }
 
-SaveWriteResult writeSaveFile(const char* path, std::string_view line, const SaveWriteSteps& steps) {
-    const auto target = saveTarget(path);
-    if (!target) return notStored(path, std::string("it is a link that leads nowhere: ") + std::strerror(errno));
-    struct stat old {};
-    const bool exists = ::lstat(target->c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return notStored(path, "it is not a regular file");
-    if (const auto protection = exists ? writeProtection(*target, old) : std::nullopt)
-        return notStored(path, *protection);
+}  // namespace
 
-    const Save save{*target, line, exists ? std::optional<mode_t>(old.st_mode & 07777) : std::nullopt, steps};
+std::optional<std::string> whyNotStorable(const char* path) {
+    const SaveCheck check = checkSave(path);
+    if (check.refusal || check.old) return check.refusal;
+    // Without an old save to write into, the line needs a new file in the folder.
+    if (::faccessat(AT_FDCWD, folderOf(check.target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return std::string("its folder takes no new file (") + std::strerror(errno) + ")";
+    return std::nullopt;
+}
+
+std::optional<std::string> writeSaveFile(const char* path, std::string_view line, const SaveWriteSteps& steps) {
+    const SaveCheck check = checkSave(path);
+    if (check.refusal) return check.refusal;
+
+    const auto mode = check.old ? std::optional<mode_t>(check.old->st_mode & 07777) : std::nullopt;
+    const Save save{check.target, line, mode, steps};
     Attempt attempt = replaceThroughUnnamedFile(save);
     if (attempt.outcome == Outcome::TryNextWay) attempt = replaceThroughNamedFile(save);
     // Without an old save there is nothing to write into: such a folder cannot take the save at all.
-    if (attempt.outcome == Outcome::TryNextWay && exists) attempt = writeInPlace(save);
-    if (attempt.outcome != Outcome::Done) return notStored(path, std::strerror(attempt.error));
-    return {true, {}};
+    if (attempt.outcome == Outcome::TryNextWay && check.old) attempt = writeInPlace(save);
+    if (attempt.outcome != Outcome::Done) return std::strerror(attempt.error);
+    return std::nullopt;
 }

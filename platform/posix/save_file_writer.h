@@ -1,5 +1,5 @@
-// The desktop save's writer: the old save or the complete new one at every instant, and never worse than the plain
-// "open for writing, write, close": what that would have stored is stored, what it would have left is left.
+// The desktop save's writer on POSIX: the old save or the complete new one at every instant, and never worse than
+// the plain "open for writing, write, close": what that would have stored is stored, what it would have left is left.
 #pragma once
 
 #include <functional>
@@ -12,13 +12,9 @@ using WriteStep = std::function<bool(int fd, std::string_view bytes)>;
 
 struct SaveWriteSteps {
     WriteStep write;  // empty: write(2) until every byte is out
-    // Where an open unnamed file is found by name, to link it into its folder; tests point it where nothing is.
-    std::string openFilesFolder = "/proc/self/fd/";
-};
-
-struct SaveWriteResult {
-    bool stored;
-    std::string failure;  // why not, when not stored: see cannotStore
+    // Where the system finds an open file by its number, to name a file made without a name (Linux's
+    // /proc/self/fd/); empty: the system's own. Tests point it where nothing is.
+    std::string openFilesFolder;
 };
 
 // The file a save at path goes to: path itself, or the file it names when it is a symbolic link (through any chain
@@ -26,14 +22,19 @@ struct SaveWriteResult {
 // its folder must: nothing, with errno set, for a link that leads nowhere.
 std::optional<std::string> saveTarget(const std::string& path);
 
-// Why a save could not be stored, as one sentence that names the file: for the player and for stderr.
-std::string cannotStore(const std::string& path, std::string_view reason);
-
 // Stores the line as the save at path. In the order tried:
-// - a temporary file beside the save (an unnamed one linked under a fresh name, else a new file of a fresh name)
-//   takes the line and the old file's permissions, is synced, and is renamed over the save;
-// - where the folder cannot take that second file (read-only, full, no way to link an unnamed file), the line is
-//   written over the start of the existing save itself, the rest cut off, and synced, as the plain write would.
+// - a temporary file beside the save (one without a name, linked under a fresh name once complete, where the system
+//   has such files; else a new file of a fresh name) takes the line and the old file's permissions, is synced, and
+//   is renamed over the save;
+// - where the folder cannot take that second file (read-only, full, no way to name a file made without one), the
+//   line is written over the start of the existing save itself, the rest cut off, and synced, as the plain write
+//   would.
 // A save that is write-protected (for root too: no write permission at all) or is not a regular file is left as it
-// is, as the plain write would fail on it. Nothing of a failed attempt is left behind.
-SaveWriteResult writeSaveFile(const char* path, std::string_view line, const SaveWriteSteps& steps = {});
+// is, as the plain write would fail on it. Nothing of a failed attempt is left behind. Why it was not stored, or
+// nothing when it was.
+std::optional<std::string> writeSaveFile(const char* path, std::string_view line, const SaveWriteSteps& steps = {});
+
+// Why a save at path is sure not to be stored, as far as can be told without writing it: what writeSaveFile would
+// leave as it is, or, without an old save to write into, a folder that takes no new file. Nothing when it may well be
+// stored (a full disk, say, only shows when written).
+std::optional<std::string> whyNotStorable(const char* path);

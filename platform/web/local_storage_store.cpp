@@ -64,6 +64,8 @@ EM_JS(int, writeStoredItem, (const char* key, const char* line), {
 }  // namespace
 
 std::optional<SaveValues> LocalStorageStore::load() {
+    // A new game (Play again) starts with nothing refused yet: the page's notice and the next store tell the rest.
+    failure_.clear();
     if (!openStoredItem(kSaveFileName)) return std::nullopt;
     return readSaveValues([] { return nextStoredCharacter(); });
 }

@@ -5,6 +5,9 @@
 
 #include <emscripten.h>
 
+// The page's script holds the lock for the page's life: this holds nothing of its own.
+struct OneCopy::Hold {};
+
 namespace {
 
 EM_ASYNC_JS(void, takeTabLock, (), { await Module.tabLock; });

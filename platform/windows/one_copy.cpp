@@ -13,24 +13,21 @@
 #include <filesystem>
 #include <string>
 
+#include "handle.h"
+
+// The mutex, released with the hold when this copy owns it.
+struct OneCopy::Hold {
+    Handle mutex;
+    bool owned;
+
+    ~Hold() {
+        if (owned) ReleaseMutex(mutex.get());
+    }
+};
+
 namespace {
 
 namespace fs = std::filesystem;
-
-class Handle {
-public:
-    explicit Handle(HANDLE opened) : handle_(opened) {}
-    ~Handle() {
-        if (valid()) CloseHandle(handle_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 // Opens a file or a folder for its identity alone, following links.
 HANDLE openForIdentity(const fs::path& path) {
@@ -79,15 +76,10 @@ std::wstring mutexNameFor(const fs::path& folder) {
 }  // namespace
 
 OneCopy::OneCopy(const char* save) {
-    const HANDLE mutex = CreateMutexW(nullptr, TRUE, mutexNameFor(resolvedFolderOf(fs::u8path(save))).c_str());
-    if (!mutex) return;
-    holds_[0] = reinterpret_cast<std::intptr_t>(mutex);
+    Handle mutex(CreateMutexW(nullptr, TRUE, mutexNameFor(resolvedFolderOf(fs::u8path(save))).c_str()));
+    if (!mutex.valid()) return;
     takenByAnother_ = GetLastError() == ERROR_ALREADY_EXISTS;
+    hold_.reset(new Hold{Handle(mutex.release()), !takenByAnother_});
 }
 
-OneCopy::~OneCopy() {
-    if (holds_[0] == -1) return;
-    const HANDLE mutex = reinterpret_cast<HANDLE>(holds_[0]);
-    if (!takenByAnother_) ReleaseMutex(mutex);
-    CloseHandle(mutex);
-}
+OneCopy::~OneCopy() = default;

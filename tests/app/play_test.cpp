@@ -115,8 +115,9 @@ TEST_F(PlayTest, AGamePlayedToTheCloseStoresItsCoinsAndEndsWell) {
     EXPECT_EQ(saves.line, formatSaveLine(29, 40));
     EXPECT_EQ(told, std::vector<Told>{});
     EXPECT_EQ(windows.opened, 1);
-    // An ending before the game ends the program as a failure; one after it, with the stored coins, as a success.
-    EXPECT_EQ(endAtOnceWith, (std::vector<int>{EXIT_FAILURE, EXIT_SUCCESS}));
+    // An ending before the game ends the program as a failure; one while Form_Load reads the save, before anything
+    // has been played, and one after the game, with the stored coins, as a success.
+    EXPECT_EQ(endAtOnceWith, (std::vector<int>{EXIT_FAILURE, EXIT_SUCCESS, EXIT_SUCCESS}));
 }
 
 // The player who closed the window is there to read a box; an ending from outside (a signal, a logout) must not be
@@ -149,7 +150,7 @@ TEST_F(PlayTest, CoinsThatCannotBeStoredAreToldInABoxOnlyToAPlayerWhoClosedTheWi
         EXPECT_EQ(playGames(), EXIT_FAILURE);
         EXPECT_EQ(saves.line, formatSaveLine(30, 40));
         EXPECT_EQ(told, (std::vector<Told>{{MemorySaveStore::kRefused, c.how}}));
-        EXPECT_EQ(endAtOnceWith, (std::vector<int>{EXIT_FAILURE, EXIT_FAILURE}));
+        EXPECT_EQ(endAtOnceWith, (std::vector<int>{EXIT_FAILURE, EXIT_SUCCESS, EXIT_FAILURE}));
     }
 }
 

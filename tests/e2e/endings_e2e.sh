@@ -63,7 +63,6 @@ check "second copy: once the box is dismissed it ends with status 1" await_failu
 check "second copy: it says why on stderr" \
     grep -qxF "plimzo: the game is already running in this folder; this copy does not start" "$WORK/second.err"
 check "second copy: the save on disk is untouched" save_untouched copies
-box_gone() { ! _message_box_shown; }
 check "second copy: its box is gone from the screen" retry 100 box_gone
 
 # A copy that reaches the same save through a link (the launcher's folder linked to the home folder's save, say) does
@@ -153,19 +152,21 @@ for ending in close close_HUP TERM; do
     check "protected, $ending: the program ends with status 1" await_failure "$game_pid"
     check "protected, $ending: the save is untouched" save_untouched "$name"
     check "protected, $ending: stderr says the coins could not be stored and why" \
-        not_stored_said "$WORK/$name.err" "it is write-protected"
+        not_stored_said "$WORK/$name.err" "$WORK/$name" "it is write-protected"
     check "protected, $ending: no window is left" eval '[[ -z $(wmctrl -l) ]]'
 done
 
 # Started with its standard output and error closed, as some launchers do, the program opens them on /dev/null: the
-# message that the coins could not be stored goes nowhere instead of into an X connection, and the program ends.
+# messages that the coins cannot be kept and could not be stored go nowhere instead of into an X connection, and the
+# program ends.
 mkdir -p "$WORK/closed"
 write_save "$WORK/closed/Plimzo.dat" 30 40
 chmod 0444 "$WORK/closed/Plimzo.dat"
 (cd "$WORK/closed" && exec "$plimzo" >&- 2>&-) &
 game_pid=$!
-game_window=$(timeout 20 xdotool search --sync --pid "$game_pid" --name '^Plimzo$' | head -n1)
-check "stdout and stderr closed: the window opens" test -n "$game_window"
+check "stdout and stderr closed: a box before the first turn says the coins cannot be kept; Return dismisses it" \
+    dismiss_message_box closed_start_box
+check "stdout and stderr closed: the window opens" await_shown_window
 wmctrl -i -c "$game_window"
 check "stdout and stderr closed: the box that the coins were not stored appears; Return dismisses it" \
     dismiss_message_box closed_box

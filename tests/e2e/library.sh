@@ -4,9 +4,10 @@
 # A script sources it, calls begin_script with its own arguments and ends with finish:
 #     source "$(dirname "$(realpath "$0")")/library.sh"
 #     begin_script "$@"    # PATH_TO_PLIMZO HELPERS_DIR
-# HELPERS_DIR is the build's tests/e2e folder: shot_probe, save_line and destroy_window, built there, and layout.sh, Form1's geometry
-# written there from game/layout.h (START_BUTTON, STOP_BUTTONS, LAMPS, colours...). Sourced without begin_script it
-# still gives the private display and the game's process helpers (start_game with plimzo set, await_exit, ...).
+# HELPERS_DIR is the build's tests/e2e folder: shot_probe, save_line, destroy_window and hold_save, built there, and
+# layout.sh, Form1's geometry written there from game/layout.h (START_BUTTON, STOP_BUTTONS, LAMPS, colours...).
+# Sourced without begin_script it still gives the private display and the game's process helpers (start_game with
+# plimzo set, await_exit, ...).
 set -u
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 source "$here/checks.sh"
@@ -30,7 +31,7 @@ begin_script() {
     plimzo=$(realpath "$1")
     helpers=$(realpath "$2")
     # ctest runs what the build left; a build of chosen targets may have left these out.
-    for tool in shot_probe save_line destroy_window layout.sh; do
+    for tool in shot_probe save_line destroy_window hold_save layout.sh; do
         [[ -e $helpers/$tool ]] || { echo "$helpers/$tool is missing: build all, or the e2e_helpers target"; exit 1; }
     done
     source "$helpers/layout.sh"
@@ -85,16 +86,30 @@ zero() { [[ $1 == 0 ]]; }
 
 # ---- The game ----
 
-# start_game DIR [VAR=VALUE...]: runs plimzo in DIR with the given environment and finds its window; sets game_pid
-# and game_window. The game's standard error goes to the file game_errors names, when it names one, and otherwise
-# stays the script's own: reopening /dev/stderr by name would truncate a log file the script's output goes to.
-start_game() {
+# launch_game DIR [VAR=VALUE...]: runs plimzo in DIR with the given environment and sets game_pid, without waiting for
+# its window (a start that shows a box before its first turn). The game's standard error goes to the file game_errors
+# names, when it names one, and otherwise stays the script's own: reopening /dev/stderr by name would truncate a log
+# file the script's output goes to.
+launch_game() {
     local dir=$1
     shift
     mkdir -p "$dir"
     (cd "$dir" && { [[ -z ${game_errors:-} ]] || exec 2>"$game_errors"; } && exec env "$@" "$plimzo") &
     game_pid=$!
+}
+
+# start_game DIR [VAR=VALUE...]: launch_game, then finds the game's window; sets game_pid and game_window.
+start_game() {
+    launch_game "$@"
     game_window=$(timeout 20 xdotool search --sync --all --pid "$game_pid" --name '^Plimzo$' | head -n1)
+    [[ -n $game_window ]]
+}
+
+# await_shown_window: waits (bounded) until the game's window shows, as it does once a box before the first turn is
+# dismissed, and sets game_window. xdotool gives up when a window goes away while it looks (the box): it looks again.
+await_shown_window() { game_window= && retry 100 _game_window_shown; }
+_game_window_shown() {
+    game_window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^Plimzo$' 2>/dev/null | head -n1)
     [[ -n $game_window ]]
 }
 
@@ -209,6 +224,8 @@ _message_box_shown() {
     done < <(wmctrl -l)
     return 1
 }
+# True once no message box titled Plimzo is on the screen.
+box_gone() { ! _message_box_shown; }
 # is_message_box ID: SDL gives its box the dialog type, and the game's window the normal one.
 is_message_box() { [[ $(xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_NET_WM_WINDOW_TYPE_DIALOG* ]]; }
 
@@ -315,8 +332,14 @@ no_leftover() {
     [[ ! -e ${found[0]} && ! -L ${found[0]} ]]
 }
 
-# not_stored_said ERRORS REASON: the game's standard error holds the one line that says the coins of the session
-# could not be stored in Plimzo.dat, and why.
+# not_stored_said ERRORS FOLDER REASON: the game's standard error holds the one line that says the coins of the
+# session could not be stored in FOLDER's Plimzo.dat, named by its whole path, and why.
 not_stored_said() {
-    grep -qxF "plimzo: the coins of this session could not be stored in \"Plimzo.dat\": $2" "$1"
+    grep -qxF "plimzo: the coins of this session could not be stored in \"$2/Plimzo.dat\": $3" "$1"
+}
+
+# not_kept_said ERRORS FOLDER REASON: the game's standard error holds the line said at start, that the coins of the
+# session cannot be kept in FOLDER's Plimzo.dat, and why.
+not_kept_said() {
+    grep -qxF "plimzo: the coins of this session cannot be kept in \"$2/Plimzo.dat\": $3" "$1"
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A disk with no room still takes the new line in the old save's own space; a directory that cannot be written keeps
-# the old save as it was, and the game says on stderr and in a box that the coins could not be stored. Both on a small
-# tmpfs of the script's own, so it needs root and a working mount: without them it is skipped (77), and ctest says so.
+# the old save as it was, and the game says on stderr and in a box, at start and at the close, that the coins cannot
+# be kept. Both on a small tmpfs of the script's own, so it needs root and a working mount: without them it is
+# skipped (77), and ctest says so.
 # Usage: small_disk_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
 source "$(dirname "$(realpath "$0")")/library.sh"
 ((EUID == 0)) || { echo "skipped: the full disk and the read-only directory need root to mount a small tmpfs"; exit 77; }
@@ -40,7 +41,13 @@ rm -f "$small_disk/filler"
 
 cp "$WORK/small.old" "$small_disk/Plimzo.dat"
 mount -o remount,ro "$small_disk"
-check "read-only: a game starts there" eval 'game_errors=$WORK/readonly.err open_game "$small_disk" readonly'
+game_errors=$WORK/readonly.err launch_game "$small_disk"
+check "read-only: before the first turn a box says the coins cannot be kept; Return dismisses it" \
+    dismiss_message_box readonly_start_box
+check "read-only: stderr says so at start, naming the save by its whole path, and why" \
+    not_kept_said "$WORK/readonly.err" "$small_disk" "it is write-protected (Read-only file system)"
+check "read-only: then the game's window shows" await_shown_window
+check "read-only: it draws its first frame" shoot_until "$game_window" readonly first_frame
 check "read-only: a turn spins" spin readonly.spun
 # The player closed the window, so a message box says the coins were not stored, and waits to be read.
 wmctrl -i -c "$game_window"
@@ -48,7 +55,7 @@ check "read-only: the close brings a message box, dismissed with Return" dismiss
 check "read-only: then the program ends with status 1" await_failure "$game_pid"
 check "read-only: the old save is unchanged" cmp "$WORK/small.old" "$small_disk/Plimzo.dat"
 check "read-only: stderr says the coins could not be stored and why" \
-    not_stored_said "$WORK/readonly.err" "it is write-protected (Read-only file system)"
+    not_stored_said "$WORK/readonly.err" "$small_disk" "it is write-protected (Read-only file system)"
 check "read-only: no temporary save is left" no_leftover "$small_disk"
 
 finish

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/save_file.h"
-#include "platform/posix/save_file_store.h"
+#include "platform/save_file_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fd < 0) return 0;
     if (::write(fd, data, size) == static_cast<ssize_t>(size)) {
         const std::string path = "/proc/self/fd/" + std::to_string(fd);
-        if (readSaveFile(path.c_str()) != values) std::abort();
+        if (readSaveFile(*saveFileAccess(path)).values != values) std::abort();
     }
     ::close(fd);
     return 0;

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Plimzo.exe played under Wine on a private Xvfb, as a Windows player would: its first frame pixel for pixel the
 # Linux window's from the same save, a whole turn by clicks, the save after a close, taskkill's WM_CLOSE, Alt+F4, a
-# log-off during a spin, a second copy refused, a read-only save left alone, taskkill /F during the store, many
-# times (RUNS, default 20), and the window at 200 % scaling.
-# Usage: windows_e2e.sh PATH_TO_LINUX_PLIMZO HELPERS_DIR PLIMZO_EXE KILL_WHILE_STORING_EXE
+# log-off during a spin, a second copy refused, a read-only save and one another program holds told at start and
+# left alone, taskkill /F during the store, many times (RUNS, default 20), and the window at 200 % scaling.
+# Usage: windows_e2e.sh PATH_TO_LINUX_PLIMZO HELPERS_DIR PLIMZO_EXE KILL_WHILE_STORING_EXE HOLD_OPEN_EXE
 # HELPERS_DIR is the Linux build's tests/e2e folder (see tests/e2e/library.sh); Wine runs in a world of the
 # script's own (tests/windows/wine_world.sh): its prefix, home and scratch in the script's scratch folder.
 killer=$(realpath "$4")
+holder=$(realpath "$5")
 source "$(dirname "$(realpath "$0")")/wine_script.sh"
 begin_wine_script "$1" "$2" "$3"
 linux_plimzo=$plimzo
@@ -21,7 +22,7 @@ windows() { "$wine" "$@" 2>/dev/null; }
 # The game's messages, kept per start.
 game_errors=$WORK/errors.txt
 # Wine gives its boxes the normal window type, so a box is told from the game's window by that window's id, which
-# dismiss_box takes.
+# dismiss_box takes (0 before the game's window shows).
 is_message_box() { (($1 != game_window_not_a_box)); }
 # dismiss_box GAME_WINDOW NAME: Wine's dialogs close as Return goes down, before the key comes up: a key sent to the
 # box alone would leave Return held down for the next game. The box is activated and the key typed as a person would,
@@ -102,20 +103,48 @@ check "the first copy's save is untouched" save_exact "$WORK/two/Plimzo.dat" 30 
 game_pid=$first_pid game_window=$first_window
 check "the first copy plays on and closes normally" close_game
 
-# ---- A read-only save ----
+# ---- Coins that cannot be kept, told before the first turn ----
+# told_at_start NAME: the game in $WORK/NAME says in a box before its first turn that its coins cannot be kept, plays
+# once the box is dismissed, says in a box at the close that they could not be stored, ends with status 1 and leaves
+# the save as it was; its standard error goes to $WORK/NAME-errors.txt.
+told_at_start() {
+    local name=$1
+    cp "$WORK/$name/Plimzo.dat" "$WORK/$name-before"
+    game_errors=$WORK/$name-errors.txt launch_game "$WORK/$name"
+    check "$name: a box says before the first turn that the coins cannot be kept" dismiss_box 0 "$name-start-box"
+    check "$name: then the game's window shows" await_shown_window
+    check "$name: the game plays" shoot_until "$game_window" "$name" first_frame
+    wmctrl -i -c "$game_window"
+    check "$name: closing the window says in a box why the coins were not stored" dismiss_box "$game_window" "$name-box"
+    check "$name: the program then ends with status 1, as coins not stored do" await_failure "$game_pid"
+    check "$name: the save is left as it was" cmp -s "$WORK/$name/Plimzo.dat" "$WORK/$name-before"
+}
+# said_at_start_and_close NAME REASON: both sentences on its standard error name the save by its whole Windows path.
+said_at_start_and_close() {
+    local save
+    save="$("$wine" winepath -w "$WORK/$1" 2>/dev/null | tr -d '\r')\\Plimzo.dat"
+    grep -qF "Plimzo: the coins of this session cannot be kept in \"$save\": $2" "$WORK/$1-errors.txt" &&
+        grep -qF "Plimzo: the coins of this session could not be stored in \"$save\": " "$WORK/$1-errors.txt"
+}
+
 mkdir -p "$WORK/read-only"
 write_save "$WORK/read-only/Plimzo.dat" 99 99
-cp "$WORK/read-only/Plimzo.dat" "$WORK/read-only-before"
 chmod a-w "$WORK/read-only/Plimzo.dat"
-game_errors=$WORK/read-only-errors.txt start_game "$WORK/read-only" || { echo "no window for read-only"; exit 1; }
-check "the game plays from a read-only save" shoot_until "$game_window" read-only first_frame
-wmctrl -i -c "$game_window"
-check "closing the window says in a box why the coins were not stored" \
-    dismiss_box "$game_window" read-only-box
-check "the program then ends with status 1, as coins not stored do" await_failure "$game_pid"
-check "the read-only save is left as it was" cmp -s "$WORK/read-only/Plimzo.dat" "$WORK/read-only-before"
-check "the standard error names the save and says it is read-only" \
-    grep -q 'could not be stored in "Plimzo.dat": it is read-only' "$WORK/read-only-errors.txt"
+told_at_start read-only
+check "read-only: both sentences name the save by its whole path and say it is read-only" \
+    said_at_start_and_close read-only "it is read-only"
+
+# A backup or sync tool holding the save open without sharing as the game starts, and never letting go.
+mkdir -p "$WORK/held"
+write_save "$WORK/held/Plimzo.dat" 77 88
+"$wine" "$holder" "$("$wine" winepath -w "$WORK/held/Plimzo.dat" 2>/dev/null)" >"$WORK/holder.txt" 2>/dev/null &
+holder_pid=$!
+if check "held: another program holds the save open without sharing" retry 100 grep -q held "$WORK/holder.txt"; then
+    told_at_start held
+    check "held: both sentences name the save by its whole path and say it could not be read" \
+        said_at_start_and_close held "it could not be read ("
+fi
+kill_ours "$holder_pid"
 
 # ---- taskkill /F during the store ----
 # kill_while_storing ends the game as taskkill /F does, the moment its temporary appears, after a random number of

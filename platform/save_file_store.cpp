@@ -1,0 +1,126 @@
+// The desktop save's rules, the same on every platform: start-up's clearing and reading, shut-down's refusal or
+// replace, and the word on a failure.
+#include "save_file_store.h"
+
+#include <thread>
+
+namespace {
+
+// The file's bytes one at a time, -1 from its end on; a read error ends them too, and is remembered.
+class FileChars {
+public:
+    explicit FileChars(SaveFileReader& file) : file_(file) {}
+
+    int operator()() {
+        if (at_ == size_) {
+            if (ended_) return -1;
+            const auto got = file_.read(buffer_);
+            failed_ = !got;
+            ended_ = failed_ || *got == 0;
+            if (ended_) return -1;
+            size_ = *got;
+            at_ = 0;
+        }
+        return static_cast<unsigned char>(buffer_[at_++]);
+    }
+
+    bool failed() const { return failed_; }
+
+private:
+    SaveFileReader& file_;
+    char buffer_[256];
+    std::size_t at_ = 0, size_ = 0;
+    bool ended_ = false, failed_ = false;
+};
+
+// The length of the UTF-8 sequence of a printable character that starts text, or 0: an ASCII control, a C1 control
+// (U+0080 to U+009F, which some terminals obey), or bytes that are not UTF-8.
+std::size_t printableCharacter(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead >= 0x20 && lead < 0x7f) return 1;
+    std::size_t length = 0;
+    if (lead >= 0xc2 && lead < 0xe0) length = 2;
+    if (lead >= 0xe0 && lead < 0xf0) length = 3;
+    if (lead >= 0xf0 && lead < 0xf5) length = 4;
+    if (length == 0 || text.size() < length) return 0;
+    char32_t code = lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xc0) != 0x80) return 0;
+        code = code << 6 | (next & 0x3f);
+    }
+    const bool shortest = code >= (length == 2 ? 0x80u : length == 3 ? 0x800u : 0x10000u);
+    const bool character = code >= 0xa0 && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
+    return shortest && character ? length : 0;
+}
+
+// The save's name in double quotes as every byte of it can be shown: a folder's name, which anyone may choose, must
+// not send an escape sequence to the terminal, so controls and bytes that are not UTF-8 are written as \xNN.
+std::string quoted(std::string_view name) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown = "\"";
+    while (!name.empty()) {
+        const std::size_t length = printableCharacter(name);
+        if (length > 0) {
+            shown += name.substr(0, length);
+            name.remove_prefix(length);
+        } else {
+            const auto byte = static_cast<unsigned char>(name[0]);
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+            name.remove_prefix(1);
+        }
+    }
+    return shown + '"';
+}
+
+// Why the coins of this session cannot be kept, found at start-up, as one sentence that names the save.
+std::string cannotKeep(const std::string& shownName, std::string_view reason) {
+    return "the coins of this session cannot be kept in " + quoted(shownName) + ": " + std::string(reason);
+}
+
+}  // namespace
+
+SaveFileReading readSaveFile(SaveFileAccess& file) {
+    SaveFileOpening opening = file.open();
+    switch (opening.found) {
+        case SaveFileOpening::Found::Missing: return {SaveFileState::Missing, std::nullopt, "", false};
+        case SaveFileOpening::Found::NotAFile: return {SaveFileState::Unreadable, std::nullopt, opening.why, false};
+        case SaveFileOpening::Found::Refused: return {SaveFileState::Unreadable, std::nullopt, opening.why, true};
+        case SaveFileOpening::Found::Opened: break;
+    }
+    FileChars chars(*opening.file);
+    const auto values = readSaveValues([&chars] { return chars(); });
+    if (chars.failed()) return {SaveFileState::Unreadable, std::nullopt, opening.file->failure(), true};
+    return {SaveFileState::Read, values, "", false};
+}
+
+std::string cannotStore(const std::string& shownName, std::string_view reason) {
+    return "the coins of this session could not be stored in " + quoted(shownName) + ": " + std::string(reason);
+}
+
+std::optional<SaveValues> SaveFileStore::load() {
+    file_->clearUnfinishedReplaces();
+    SaveFileReading reading = readSaveFile(*file_);
+    // A backup or sync tool may hold the save for a moment just as the game starts. Only a file that is there and
+    // would not open or read waits: a normal start, and a folder in the save's place, go on at once.
+    for (auto waited = std::chrono::milliseconds(0); reading.mayPass && waited < kSavePatience;
+         waited += kBetweenSaveTries) {
+        if (pause_) pause_(kBetweenSaveTries);
+        else std::this_thread::sleep_for(kBetweenSaveTries);
+        reading = readSaveFile(*file_);
+    }
+    unreadable_.reset();
+    if (reading.state == SaveFileState::Unreadable) unreadable_ = reading.why;
+    const auto lost = unreadable_ ? "it could not be read (" + *unreadable_ + "), so it is left as it is"
+                                  : file_->whyNotReplaceable();
+    failure_ = lost ? cannotKeep(file_->shownName(), *lost) : "";
+    return reading.values;
+}
+
+bool SaveFileStore::store(std::string_view line) {
+    const auto reason = unreadable_
+                            ? "it could not be read at start-up (" + *unreadable_ + "), so it is left as it was"
+                            : file_->replace(line);
+    failure_ = reason ? cannotStore(file_->shownName(), *reason) : "";
+    return failure_.empty();
+}
