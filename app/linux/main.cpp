@@ -8,7 +8,8 @@
 #include "ui/sdl/scale.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = startUp(argc, argv)) return *status;
+    const StartUp start = startUp(argc, argv);  // holding the display's connection until the program ends
+    if (start.exitStatus) return *start.exitStatus;
     SaveFileStore saves;
     return play({.saves = saves, .scale = forcedScale(std::getenv("PLIMZO_SCALE"))});
 }
