@@ -10,18 +10,23 @@ starts=${STARTS:-8}
 clients=$WORK/x-clients.log
 start_bare_display 1024x768 "$clients" || exit 1
 
-# start_alone DIR: runs the game in DIR; sets game_pid. Its window is not waited for here: a client of the script's own
-# that stayed connected (xdotool's --sync) would keep the server from resetting, and hide what this script looks for.
+# The server has seen every client leave that came before: none of the script's own is still leaving as the game
+# connects, which would make the server reset and refuse the game.
+server_alone() { (($(grep -c ' connected from ' "$clients") == $(grep -c ' disconnected$' "$clients"))); }
+
+# start_alone DIR: runs the game in DIR once the server is alone; sets game_pid. Its window is not waited for here: a
+# client of the script's own that stayed connected (xdotool's --sync) would keep the server from resetting, and hide
+# what this script looks for.
 start_alone() {
+    retry 100 server_alone
     mkdir -p "$1"
     (cd "$1" && exec "$plimzo" 2>>"$WORK/errors.txt") &
     game_pid=$!
 }
 
 # await_own_window PID: waits (bounded) for the game's window while the game runs; sets game_window. Until the game has
-# connected twice (its display check, then SDL), only the server's log is read: a client of the script's own leaving
-# the server just as the game's first connection comes in would make the server reset and refuse the game. Then the
-# server is asked a moment at a time (a question refused in a reset is asked again).
+# connected twice (its display check, then SDL), only the server's log is read, for the same reason; then the server
+# is asked a moment at a time (a question refused in a reset is asked again).
 await_own_window() {
     local tries=200
     game_window=
