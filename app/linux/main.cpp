@@ -7,7 +7,8 @@
 #include "ui/sdl/window.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = startUp(argc, argv)) return *status;
+    const StartUp start = startUp(argc, argv);  // holding the display's connection until the program ends
+    if (start.exitStatus) return *start.exitStatus;
     SaveFileStore saves;
     SdlWindows windows(firstDisplayScale);
     return play({.saves = saves, .windows = windows});

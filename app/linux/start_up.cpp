@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <span>
+#include <utility>
 
 #include "app/command_line.h"
 #include "launcher_home.h"
@@ -29,15 +30,19 @@ bool set(const char* variable) {
     return value && *value;
 }
 
-// Checked before SDL starts, so that its back ends print nothing of their own. SDL_VIDEODRIVER names a driver
-// explicitly (tests, a console) and Wayland sessions name their display; an X display is tried, since a DISPLAY
-// left over from another session (over ssh, say) names a server that is gone.
-bool hasDisplay() {
-    if (set("SDL_VIDEODRIVER") || set("WAYLAND_DISPLAY")) return true;
-    if (!set("DISPLAY")) return false;
-    Display* display = XOpenDisplay(nullptr);
-    if (display) XCloseDisplay(display);
-    return display != nullptr;
+// Checked before SDL starts, so that its back ends print nothing of their own: nothing when there is no display,
+// otherwise the X connection the check made, if any. SDL_VIDEODRIVER names a driver explicitly (tests, a console) and
+// Wayland sessions name their display; an X display is tried, since a DISPLAY left over from another session (over
+// ssh, say) names a server that is gone. The connection is held until the program ends: on an X server with no
+// other client (an xinit or kiosk session without a window manager, an Xvfb) its close would make the server reset
+// just as SDL connects, and a client connecting in that moment is refused. Held, it also keeps the server from
+// resetting when SDL lets go at the end, before a message box connects.
+std::optional<HeldDisplay> connectToDisplay() {
+    if (set("SDL_VIDEODRIVER") || set("WAYLAND_DISPLAY")) return HeldDisplay();
+    if (!set("DISPLAY")) return std::nullopt;
+    HeldDisplay display(XOpenDisplay(nullptr));
+    if (!display) return std::nullopt;
+    return display;
 }
 
 // The window's WM_CLASS and Wayland app id, read by SDL 2 from these variables when it starts: docks match them
@@ -49,32 +54,35 @@ void nameWindowClass() {
 
 }  // namespace
 
-std::optional<int> startUp(int argc, const char* const* argv) {
+void CloseDisplay::operator()(_XDisplay* display) const { XCloseDisplay(display); }
+
+StartUp startUp(int argc, const char* const* argv) {
     openClosedStandardDescriptors();
     const CommandLine command = readCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(1),
                                                 stdout, stderr);
-    if (command.exitStatus) return command.exitStatus;
+    if (command.exitStatus) return {.exitStatus = command.exitStatus};
     // A start from the desktop's menu has no terminal to read: what stops it is told in a box as well.
     const Telling how = command.fromLauncher ? Telling::LineAndBox : Telling::Line;
-    if (!hasDisplay()) {
+    std::optional<HeldDisplay> display = connectToDisplay();
+    if (!display) {
         tell("there is no display to open the window on; start Plimzo from a desktop session", how);
-        return EXIT_FAILURE;
+        return {.exitStatus = EXIT_FAILURE};
     }
     if (command.fromLauncher) {
         const char* home = std::getenv("HOME");
         const auto where = launcherHome(std::getenv("XDG_DATA_HOME"), home);
         if (const auto* failure = std::get_if<std::string>(&where)) {
             tell(*failure, how);
-            return EXIT_FAILURE;
+            return {.exitStatus = EXIT_FAILURE};
         }
         const LauncherEntry entry = enterLauncherHome(std::get<LauncherHome>(where), home ? home : "");
         if (entry.failure) {
             tell(*entry.failure, how);
-            return EXIT_FAILURE;
+            return {.exitStatus = EXIT_FAILURE};
         }
         if (entry.oldSaveLeft) tell(*entry.oldSaveLeft, how);
     }
     nameWindowClass();
     preferNativeWindow();
-    return std::nullopt;
+    return {.display = std::move(*display)};
 }

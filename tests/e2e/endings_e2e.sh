@@ -2,7 +2,7 @@
 # Every way the program ends keeps the coins of that moment: ending signals, a killed X connection, a window destroyed
 # by another client; one copy per save, however it is reached (in a folder the player cannot read:
 # unreadable_folder_e2e.sh); a start press held across a turn; a save that cannot be stored; a message box ended by a
-# signal; a start with its standard output and error closed.
+# signal, also when the window could not open; a start with its standard output and error closed.
 # Each game starts from a save of 30 coins and a record of 40 and plays one turn, which takes one coin and pays none.
 # Usage: endings_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
 source "$(dirname "$(realpath "$0")")/library.sh"
@@ -80,6 +80,20 @@ for signal in TERM INT HUP; do
     check "through a link: SIG$signal: its box is gone" retry 100 box_gone
 done
 check "through a link: the save on disk is untouched" save_untouched copies
+
+# A window that cannot open (SDL_VIDEODRIVER names a driver that is not there) is said in a box, which an ending
+# signal ends at once with status 1, as any box: no game came to take the signals the program had set aside for it.
+mkdir -p "$WORK/no-window"
+for signal in TERM INT HUP; do
+    (cd "$WORK/no-window" && exec env --default-signal=INT SDL_VIDEODRIVER=nowhere "$plimzo" 2>"$WORK/no-window.err") &
+    no_window_pid=$!
+    check "no window: a box says why" await_message_box
+    kill -"$signal" "$no_window_pid"
+    check "no window: SIG$signal ends it and its box at once with status 1" await_failure "$no_window_pid"
+    check "no window: SIG$signal: it said why on stderr" \
+        grep -qF "plimzo: cannot open the window (SDL_Init: nowhere not available)" "$WORK/no-window.err"
+    check "no window: SIG$signal: its box is gone" retry 100 box_gone
+done
 game_window=$first_window
 click_button "$first_window" 0
 check "second copy: the first copy still plays: a click holds reel 0, green" \

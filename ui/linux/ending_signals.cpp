@@ -71,19 +71,23 @@ void closeOnEndingSignals(EndingAnswers& answers) {
 
 void exitOnEndingSignals(int exitStatus) {
     exitAtOnce = exitStatus;
-    // Unblocked, before any game, they come to this handler; once blocked, to the thread, which ends the same way.
-    // A signal the program was started with ignored (nohup's SIGHUP, a script's background job's SIGINT) stays
-    // ignored, as it always has: blocked, an ignored signal never reaches the thread either.
+    // They come to this handler, or to the thread where it runs, which ends the same way. A signal the program was
+    // started with ignored (nohup's SIGHUP, a script's background job's SIGINT) stays ignored, as it always has:
+    // blocked, an ignored signal never reaches the thread either.
     static bool installed = false;
-    if (std::exchange(installed, true)) return;
-    program = ::getpid();
-    pthread_atfork(nullptr, nullptr, childEndsWithTheProgram);
-    struct sigaction action {};
-    action.sa_handler = exitNow;
-    sigemptyset(&action.sa_mask);
-    for (int signal : kEndingSignals) {
-        struct sigaction inherited {};
-        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
-            sigaction(signal, &action, nullptr);
+    if (!std::exchange(installed, true)) {
+        program = ::getpid();
+        pthread_atfork(nullptr, nullptr, childEndsWithTheProgram);
+        struct sigaction action {};
+        action.sa_handler = exitNow;
+        sigemptyset(&action.sa_mask);
+        for (int signal : kEndingSignals) {
+            struct sigaction inherited {};
+            if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+                sigaction(signal, &action, nullptr);
+        }
     }
+    // Unblocked for the handler: a window that never opened started no thread, and its box would outlive every
+    // signal.
+    pthread_sigmask(SIG_UNBLOCK, &endingSignals(), nullptr);
 }
