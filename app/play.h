@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "game/listener.h"
 #include "game/save_store.h"
 
 struct FrontEnd {
@@ -12,6 +13,8 @@ struct FrontEnd {
     // After each game, waits until the player asks for another (a page, which cannot close its tab); when empty, the
     // program ends with the game.
     void (*awaitPlayAgain)() = nullptr;
+    // Hears what happens in every game (the front end's voice); when empty, nobody does.
+    GameListener* listener = nullptr;
 };
 
 // Plays until the game ends the program; the exit status.

@@ -6,6 +6,7 @@
 #include "assets/symbol_names.h"
 #include "collected_voice.h"
 #include "ui/speech/sentences.h"
+#include "ui/speech/speech_setting.h"
 
 namespace {
 
@@ -77,6 +78,25 @@ TEST(Narrator, SaysEachFactInOrder) {
                                sentences::started(20, 3), "Reel 3 held, Blue.", "Hairpin, Hairpin, Blue. 1 found, 1 in place. 19 coins.",
                                sentences::coinsRanOut(), "Reels Hairpin, Hairpin, Hairpin. Answer Cat, Cat, Cat. none found. Pays 0. 0 coins.",
                                sentences::ended(20)}));
+}
+
+}  // namespace
+
+namespace {
+
+// PLIMZO_SPEECH decides where it says on or off; anything else, or nothing, follows the screen reader, and a desktop
+// that does not say (no bus) is silence.
+TEST(SpeechSetting, OnAndOffDecideElseTheScreenReaderDoes) {
+    struct Case {
+        const char* value;
+        std::optional<bool> reader;
+        bool speaks;
+    };
+    for (const Case& c : {Case{"on", std::nullopt, true}, {"on", false, true}, {"off", true, false},
+                          {nullptr, true, true}, {nullptr, false, false}, {nullptr, std::nullopt, false},
+                          {"", true, true}, {"ON", false, false}, {"yes", std::nullopt, false}})
+        EXPECT_EQ(speaksNow(speechSetting(c.value), c.reader), c.speaks)
+            << (c.value ? c.value : "(unset)") << " " << (c.reader ? (*c.reader ? "reader on" : "reader off") : "no bus");
 }
 
 }  // namespace
