@@ -3,6 +3,9 @@
 #include "speech_dispatcher_voice.h"
 
 #include <libspeechd.h>
+#include <pthread.h>
+
+#include <csignal>
 
 #include <condition_variable>
 #include <deque>
@@ -75,7 +78,13 @@ void speakUntilClosed(std::shared_ptr<SpeechDispatcherVoice::Queue> queue, Speec
 
 SpeechDispatcherVoice::SpeechDispatcherVoice(SpeechSetting setting) : queue_(std::make_shared<Queue>()) {
     if (setting == SpeechSetting::Off) return;  // no thread, no bus, no server
+    // The thread takes no signal: the ending signals belong to the thread that watches for them and stores the
+    // coins, and one delivered here would end the program on its default action. It starts with every signal blocked.
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
     std::thread(speakUntilClosed, queue_, setting).detach();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 SpeechDispatcherVoice::~SpeechDispatcherVoice() {
