@@ -73,9 +73,10 @@ private:
 
 // One game in the open window, from Form_Load to Form_Unload; whether its coins were stored. The window stays, with
 // the game's last frame on it.
-bool playIn(GameWindow& window, RandomSource& random, SaveStore& saves, GameEndings& endings) {
+bool playIn(GameWindow& window, RandomSource& random, SaveStore& saves, GameListener& listener,
+            GameEndings& endings) {
     watchEndingsOnceTheWindowIsOpen();
-    Game game(window, random, saves);
+    Game game(window, random, saves, listener);
     GameToldAtStart told(game, endings);
     endings.playing(game);
     try {
@@ -111,7 +112,8 @@ int play(const FrontEnd& front) {
             tell(unavailable.what(), Telling::LineAndBox);
             return EXIT_FAILURE;
         }
-        const bool stored = playIn(*window, random, front.saves, endings);
+        GameListener& listener = front.listener ? *front.listener : Game::nobodyListens();
+        const bool stored = playIn(*window, random, front.saves, listener, endings);
         if (front.awaitPlayAgain) {
             // The page keeps the last frame on its canvas until the player asks for another game.
             if (!stored) tell(front.saves.failure());

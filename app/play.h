@@ -2,6 +2,7 @@
 // until the window unloads, and a word to the player when the coins cannot be kept or could not be stored.
 #pragma once
 
+#include "game/listener.h"
 #include "game/save_store.h"
 #include "ui/game_window.h"
 
@@ -11,6 +12,8 @@ struct FrontEnd {
     // After each game, waits until the player asks for another (a page, which cannot close its tab); when empty, the
     // program ends with the game.
     void (*awaitPlayAgain)() = nullptr;
+    // Hears what happens in every game (the front end's voice); when empty, nobody does.
+    GameListener* listener = nullptr;
 };
 
 // Plays until the game ends the program; the exit status.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form_events.h"
+#include "listener.h"
 #include "presentation.h"
 #include "save_store.h"
 #include "state.h"
@@ -12,8 +13,8 @@ struct ProgramEnd {};
 
 class Game final : public FormEvents {
 public:
-    Game(Presentation& window, RandomSource& chance, SaveStore& saveStore)
-        : screen(window), random(chance), saves(saveStore) {}
+    Game(Presentation& window, RandomSource& chance, SaveStore& saveStore, GameListener& hearer = nobodyListens())
+        : screen(window), random(chance), saves(saveStore), listener(hearer) {}
 
     void Form_Load() override;                 // load_and_unload.cpp: restores the coins, makes the first puzzle
     [[noreturn]] void Form_Unload() override;  // load_and_unload.cpp: stores the coins and ends the program
@@ -24,6 +25,13 @@ public:
     Presentation& screen;
     RandomSource& random;
     SaveStore& saves;
+    GameListener& listener;
+
+    // The listener of a game nobody listens to.
+    static GameListener& nobodyListens() {
+        static GameListener nobody;
+        return nobody;
+    }
 };
 
 // The end of a game: the uncovered picture shows this long, in milliseconds, before the window closes.

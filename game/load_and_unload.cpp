@@ -15,6 +15,7 @@ void Game::Form_Load() {
     }
     MONDAI(*this);
     showCounters(*this);
+    listener.GameStarted(state.SCORE, state.RECORD);
 }
 
 void Game::Form_Unload() {

@@ -14,10 +14,12 @@ void Game::Label1_Click(i16 Index) {
         case ReelState::FREE:
             screen.SetButtonColour(Index, ButtonColour::Green);
             reelState = ReelState::HOLD;
+            listener.ReelHeld(Index, s.REELPOS[Index], true);
             break;
         case ReelState::HOLD:
             screen.SetButtonColour(Index, ButtonColour::DarkRed);
             reelState = ReelState::FREE;
+            listener.ReelHeld(Index, s.REELPOS[Index], false);
             break;
         case ReelState::SPIN:
             screen.SetButtonColour(Index, ButtonColour::Red);

@@ -1,6 +1,8 @@
 // The reveal's drawing steps and fixed waits, then a new puzzle.
 #include "reveal.h"
 
+#include <algorithm>
+
 #include "puzzle.h"
 #include "frame_wait.h"
 
@@ -37,6 +39,7 @@ void REVEAL(Game& game, const SpinScore& score) {
     }
 
     const i16 PAYOUT = PAYTABLE(score.HITS, score.FOUND);
+    const i16 recordBefore = s.RECORD;
     for (i16 coin = 0; coin < PAYOUT; ++coin) {
         TWAIT(game.screen, kCoinWait);
         // Coins beyond 32767 cannot be kept in 16 bits: the count stops there rather than wrapping to a debt.
@@ -44,6 +47,16 @@ void REVEAL(Game& game, const SpinScore& score) {
         if (s.SCORE > s.RECORD) s.RECORD = s.SCORE;
         showCounters(game);
     }
+    // Told once, when the count-up is over: a listener hears the result, never the coins one by one.
+    const bool call = std::all_of(s.REELSTATE.begin(), s.REELSTATE.end(), [](ReelState r) { return r == ReelState::HELD; });
+    game.listener.Revealed({.call = call,
+                            .REELPOS = s.REELPOS,
+                            .ANSWER = s.ANSWER,
+                            .FOUND = score.FOUND,
+                            .HITS = score.HITS,
+                            .PAYOUT = PAYOUT,
+                            .SCORE = s.SCORE,
+                            .newRecord = s.RECORD > recordBefore});
 
     MONDAI(game);
 }

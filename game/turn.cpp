@@ -9,6 +9,14 @@ namespace {
 
 constexpr i16 kFoundGroup = 0, kHitsGroup = 1;
 
+// What the items on the pay line did, read from the base speeds before and after scoring.
+ItemEffects effectsOf(const ReelArray& before, const ReelArray& after) {
+    ItemEffects effects{};
+    for (std::size_t i = 0; i < 3; ++i)
+        effects[i] = after[i] < before[i] ? ItemEffect::Slower : after[i] > before[i] ? ItemEffect::Faster : ItemEffect::None;
+    return effects;
+}
+
 }  // namespace
 
 void Game::Command1_Click() {
@@ -30,17 +38,21 @@ void Game::Command1_Click() {
         TWAIT(screen, s.FRAMEWAIT);
     }
 
+    const ReelArray speedsBefore = s.BASESPEED;
     const SpinScore score = SCORESPIN(s);
     if (CALLTURN || s.SCORE == 0) {
+        if (!CALLTURN) listener.CoinsRanOut();
         REVEAL(*this, score);
     } else {
         for (i16 d = 0; d < score.FOUND; ++d) screen.DrawLamp(kFoundGroup, d, Lamp::Found);
         for (i16 e = 0; e < score.HITS; ++e) screen.DrawLamp(kHitsGroup, e, Lamp::Hit);
+        listener.SpinEnded(s.REELPOS, effectsOf(speedsBefore, s.BASESPEED), score.FOUND, score.HITS, s.SCORE);
         ENDSPIN(*this);
     }
 
     if (s.SCORE <= 0) {
         s.SCORE = kFreshStake;  // stored for the next start; the counter keeps showing what was lost
+        listener.GameEnded(s.SCORE);  // before the final pause, so it can be heard before the window goes
         screen.HideReels();
         TWAIT(screen, kFinalPause);
         screen.CloseWindow();

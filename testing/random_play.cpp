@@ -24,7 +24,8 @@ private:
 };
 
 struct Session {
-    Session(std::mt19937_64& engine, SaveStore& saves) : random(engine), game(screen, random, saves) {
+    Session(std::mt19937_64& engine, SaveStore& saves, GameListener& listener)
+        : random(engine), game(screen, random, saves, listener) {
         screen.attach(game);
         game.Form_Load();
     }
@@ -35,12 +36,13 @@ struct Session {
 
 class Soak {
 public:
-    Soak(long turns, std::uint64_t seed) : turns_(turns), engine_(seed) {}
+    Soak(long turns, std::uint64_t seed, GameListener& listener, bool keepCalls)
+        : turns_(turns), engine_(seed), listener_(listener), keepCalls_(keepCalls) {}
 
     SoakReport run() {
-        auto session = std::make_unique<Session>(engine_, saves_);
+        auto session = std::make_unique<Session>(engine_, saves_, listener_);
         for (report_.turns = 0; report_.turns < turns_ && report_.failures.size() < 10; ++report_.turns)
-            if (!playTurn(*session)) session = std::make_unique<Session>(engine_, saves_);
+            if (!playTurn(*session)) session = std::make_unique<Session>(engine_, saves_, listener_);
         return report_;
     }
 
@@ -90,6 +92,7 @@ private:
             atEnd = s;
         }
         report_.calls += call;
+        if (keepCalls_) report_.shown.insert(report_.shown.end(), screen.calls.begin(), screen.calls.end());
 
         const bool revealed = std::any_of(screen.calls.begin(), screen.calls.end(),
                                           [](const PresentationCall& c) { return c.kind == PresentationCall::Kind::DrawCell; });
@@ -183,10 +186,14 @@ private:
 
     long turns_;
     std::mt19937_64 engine_;
+    GameListener& listener_;
+    bool keepCalls_;
     MemorySaveStore saves_;
     SoakReport report_;
 };
 
 }  // namespace
 
-SoakReport playRandomly(long turns, std::uint64_t seed) { return Soak(turns, seed).run(); }
+SoakReport playRandomly(long turns, std::uint64_t seed, GameListener& listener, bool keepCalls) {
+    return Soak(turns, seed, listener, keepCalls).run();
+}

@@ -1,15 +1,22 @@
 // Plimzo on Linux: the command line, the display and the launcher's folder, then the game in its window, saving to
 // "Plimzo.dat" in the current directory.
+#include <cstdlib>
+
 #include "app/play.h"
 #include "display_scale.h"
 #include "platform/save_file_store.h"
 #include "start_up.h"
 #include "ui/sdl/window.h"
+#include "ui/speech/linux/speech_dispatcher_voice.h"
+#include "ui/speech/sentences.h"
 
 int main(int argc, char** argv) {
     const StartUp start = startUp(argc, argv);  // holding the display's connection until the program ends
     if (start.exitStatus) return *start.exitStatus;
     SaveFileStore saves;
     SdlWindows windows(firstDisplayScale);
-    return play({.saves = saves, .windows = windows});
+    // Heard through speech-dispatcher while the desktop's screen reader is on, or as PLIMZO_SPEECH says.
+    SpeechDispatcherVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")));
+    Narrator narrator(voice);
+    return play({.saves = saves, .windows = windows, .listener = &narrator});
 }

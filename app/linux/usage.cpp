@@ -9,4 +9,6 @@ const std::string_view kUsage =
     "--from-launcher (the desktop's launcher passes it) in $XDG_DATA_HOME/plimzo,\n"
     "by default ~/.local/share/plimzo.\n"
     "The window is enlarged to about a third of the screen's height;\n"
-    "PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n";
+    "PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n"
+    "The game speaks through speech-dispatcher while the screen reader is on;\n"
+    "PLIMZO_SPEECH=on speaks without one, PLIMZO_SPEECH=off never speaks.\n";

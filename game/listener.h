@@ -1,0 +1,42 @@
+// What the rules tell whoever listens (a voice for a player who cannot see the window): facts, at the moment the
+// rules know them. Telling changes nothing the window shows and no wait.
+#pragma once
+
+#include <array>
+
+#include "state.h"
+
+// What an item on the pay line did to its reel's base speed in this spin.
+enum class ItemEffect : i16 { None = 0, Slower = 1, Faster = 2 };
+using ItemEffects = std::array<ItemEffect, 3>;
+
+// The end of a puzzle: the answer, how the reels matched it, and the count-up's result.
+struct RevealFacts {
+    bool call = false;     // all three reels were held; otherwise the coins ran out
+    ReelArray REELPOS{};   // where the reels rest, above the answer
+    ReelArray ANSWER{};
+    i16 FOUND = 0, HITS = 0;
+    i16 PAYOUT = 0;
+    i16 SCORE = 0;         // after the count-up
+    bool newRecord = false;
+    friend bool operator==(const RevealFacts&, const RevealFacts&) = default;
+};
+
+// Every call is made on the rules' thread and must return at once. The base class hears nothing.
+class GameListener {
+public:
+    virtual ~GameListener() = default;
+    // Form_Load has restored the coins.
+    virtual void GameStarted(i16 /*SCORE*/, i16 /*RECORD*/) {}
+    // A stop/hold button held (or released) reel `reel`, resting at `position`.
+    virtual void ReelHeld(i16 /*reel*/, i16 /*position*/, bool /*held*/) {}
+    // A spin that goes on with the same puzzle has come to rest: the pay line, the items' effects, the lamps' counts.
+    virtual void SpinEnded(const ReelArray& /*REELPOS*/, const ItemEffects& /*effects*/, i16 /*FOUND*/, i16 /*HITS*/,
+                           i16 /*SCORE*/) {}
+    // The last coin is gone: the answer is revealed instead of the lamps.
+    virtual void CoinsRanOut() {}
+    // A call or a reveal has counted its payout out, once, before the new puzzle.
+    virtual void Revealed(const RevealFacts& /*facts*/) {}
+    // The game is over: the fresh stake is stored and the window closes after the final pause.
+    virtual void GameEnded(i16 /*stake*/) {}
+};

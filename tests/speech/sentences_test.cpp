@@ -1,0 +1,102 @@
+// The pictures' spoken names and the sentences a player hears, the same on every front end.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "assets/symbol_names.h"
+#include "collected_voice.h"
+#include "ui/speech/sentences.h"
+#include "ui/speech/speech_setting.h"
+
+namespace {
+
+TEST(SymbolNames, EveryPictureHasOneNameWhateverItsPosition) {
+    // The aligned positions a reel rests on or an answer holds, and the picture each shows on the pay line.
+    struct Case {
+        i16 position;
+        const char* name;
+    };
+    for (const Case& c : {Case{-16, "Spiky"}, {304, "Spiky"}, {16, "Hairpin"}, {48, "Cat"}, {80, "Blue"},
+                          {112, "Magnifier"}, {144, "Monster"}, {176, "Brown"}, {208, "Visor"}, {240, "Rosy"},
+                          {272, "Bomb"}, {336, "Hairpin"}, {-48, "Bomb"}})
+        EXPECT_EQ(symbolName(c.position), c.name) << c.position;
+}
+
+TEST(SymbolNames, TenNamesEachUnlikeTheOthers) {
+    std::set<std::string_view> names;
+    for (i16 p = -16; p < 304; p += 32) names.insert(symbolName(p));
+    EXPECT_EQ(names.size(), 10u);
+    for (std::string_view name : names) {
+        EXPECT_LE(name.size(), 9u) << name << ": heard hundreds of times, a name stays short";
+        for (std::string_view other : names)
+            if (other != name) EXPECT_NE(name.substr(0, 3), other.substr(0, 3)) << "two names begin alike";
+    }
+}
+
+TEST(Sentences, WhatThePlayerHears) {
+    using namespace sentences;
+    constexpr ItemEffects none{};
+    struct Case {
+        std::string said, expected;
+    };
+    const RevealFacts call{.call = true, .REELPOS = {16, 48, 144}, .ANSWER = {16, 48, 80}, .FOUND = 2, .HITS = 2,
+                           .PAYOUT = 15, .SCORE = 34, .newRecord = true};
+    const RevealFacts broke{.call = false, .REELPOS = {144, 176, 304}, .ANSWER = {16, 16, 16}, .FOUND = 0, .HITS = 0,
+                            .PAYOUT = 0, .SCORE = 0, .newRecord = false};
+    const RevealFacts one{.call = true, .REELPOS = {48, 16, 80}, .ANSWER = {16, 48, 240}, .FOUND = 2, .HITS = 0,
+                          .PAYOUT = 10, .SCORE = 1, .newRecord = false};
+    for (const Case& c : std::initializer_list<Case>{
+             {started(20, 0), "Plimzo. 20 coins, record 0. F1 for the rules."},
+             {started(1, 35), "Plimzo. 1 coin, record 35. F1 for the rules."},
+             {held(1, 48, true), "Reel 2 held, Cat."},
+             {held(0, -16, false), "Reel 1 free, Spiky."},
+             {spinEnded({48, 272, 16}, none, 2, 1, 19), "Cat, Bomb, Hairpin. 2 found, 1 in place. 19 coins."},
+             {spinEnded({112, 272, 304}, {ItemEffect::Slower, ItemEffect::Faster, ItemEffect::None}, 0, 0, 5),
+              "Magnifier, Bomb, Spiky. Reel 1 slower. Reel 2 faster. none found. 5 coins."},
+             {spinEnded({48, 48, 48}, none, 3, 3, 1), "Cat, Cat, Cat. 3 found, 3 in place. 1 coin."},
+             {coinsRanOut(), "Out of coins. The answer:"},
+             {revealed(call), "Call. Answer Hairpin, Cat, Blue. 2 found, 2 in place. Pays 15. 34 coins. New record."},
+             {revealed(broke), "Reels Monster, Brown, Spiky. Answer Hairpin, Hairpin, Hairpin. none found. Pays 0. 0 coins."},
+             {revealed(one), "Call. Answer Hairpin, Cat, Rosy. 2 found, 0 in place. Pays 10. 1 coin."},
+             {ended(20), "Game over. 20 coins for next time."},
+         })
+        EXPECT_EQ(c.said, c.expected);
+}
+
+// The narrator hands each fact's sentence to the voice, in the order told.
+TEST(Narrator, SaysEachFactInOrder) {
+    CollectedVoice voice;
+    Narrator narrator(voice);
+    GameListener& listener = narrator;
+    listener.GameStarted(20, 3);
+    listener.ReelHeld(2, 80, true);
+    listener.SpinEnded({16, 16, 80}, {}, 1, 1, 19);
+    listener.CoinsRanOut();
+    listener.Revealed({.call = false, .REELPOS = {16, 16, 16}, .ANSWER = {48, 48, 48}});
+    listener.GameEnded(20);
+    EXPECT_EQ(voice.sentences, (std::vector<std::string>{
+                               sentences::started(20, 3), "Reel 3 held, Blue.", "Hairpin, Hairpin, Blue. 1 found, 1 in place. 19 coins.",
+                               sentences::coinsRanOut(), "Reels Hairpin, Hairpin, Hairpin. Answer Cat, Cat, Cat. none found. Pays 0. 0 coins.",
+                               sentences::ended(20)}));
+}
+
+}  // namespace
+
+namespace {
+
+// PLIMZO_SPEECH decides where it says on or off; anything else, or nothing, follows the screen reader, and a desktop
+// that does not say (no bus) is silence.
+TEST(SpeechSetting, OnAndOffDecideElseTheScreenReaderDoes) {
+    struct Case {
+        const char* value;
+        std::optional<bool> reader;
+        bool speaks;
+    };
+    for (const Case& c : {Case{"on", std::nullopt, true}, {"on", false, true}, {"off", true, false},
+                          {nullptr, true, true}, {nullptr, false, false}, {nullptr, std::nullopt, false},
+                          {"", true, true}, {"ON", false, false}, {"yes", std::nullopt, false}})
+        EXPECT_EQ(speaksNow(speechSetting(c.value), c.reader), c.speaks)
+            << (c.value ? c.value : "(unset)") << " " << (c.reader ? (*c.reader ? "reader on" : "reader off") : "no bus");
+}
+
+}  // namespace
