@@ -2,6 +2,7 @@
 // player what went wrong.
 #include "play.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -23,21 +24,31 @@ public:
     explicit GameEndings(SaveStore& saves) : saves_(saves) {}
 
     void closeSoon() override { SdlWindow::askToClose(); }
-    // A page stores at every sleep: a failure is told once, until a store succeeds again.
-    void storeNow() override {
-        if (!storeCoins_) return;
-        if ((*storeCoins_)()) {
-            told_.clear();
-        } else if (saves_.failure() != told_) {
-            told_ = saves_.failure();
-            tell(told_);
-        }
+    void storeNow() override { store(); }
+    [[noreturn]] void storeAndEnd() override {
+        const bool stored = store();
+        std::fflush(nullptr);
+        std::_Exit(stored ? EXIT_SUCCESS : EXIT_FAILURE);
     }
 
     void playing(Game& game) { storeCoins_.emplace(game.state, saves_); }
     void stopped() { storeCoins_.reset(); }
 
 private:
+    // Whether the coins are stored. A page stores at every sleep: a failure is told once, until a store succeeds again.
+    bool store() {
+        if (!storeCoins_) return true;
+        if ((*storeCoins_)()) {
+            told_.clear();
+            return true;
+        }
+        if (saves_.failure() != told_) {
+            told_ = saves_.failure();
+            tell(told_);
+        }
+        return false;
+    }
+
     SaveStore& saves_;
     std::optional<StoreOnChange> storeCoins_;
     std::string told_;  // the failure last told
@@ -82,6 +93,7 @@ int play(const FrontEnd& front) {
             tell(unavailable.what(), Telling::LineAndBox);
             return EXIT_FAILURE;
         }
+        window->setHowToPlay(front.howToPlay);
         const bool stored = playIn(*window, random, front.saves, endings);
         if (front.awaitPlayAgain) {
             // The page keeps the last frame on its canvas until the player asks for another game.

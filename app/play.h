@@ -3,12 +3,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "game/save_store.h"
 
 struct FrontEnd {
     SaveStore& saves;
     std::optional<int> scale;  // the window's enlargement when the front end chooses it; otherwise the display's
+    // How to play, which F1 shows in a box over the window; empty where the front end shows it itself (the page).
+    std::string howToPlay;
     // After each game, waits until the player asks for another (a page, which cannot close its tab); when empty, the
     // program ends with the game.
     void (*awaitPlayAgain)() = nullptr;

@@ -2,7 +2,9 @@
 // "Plimzo.dat" in the current directory.
 #include <cstdlib>
 
+#include "app/how_to_play.h"
 #include "app/play.h"
+#include "app/usage.h"
 #include "platform/posix/save_file_store.h"
 #include "start_up.h"
 #include "ui/sdl/scale.h"
@@ -10,5 +12,7 @@
 int main(int argc, char** argv) {
     if (const auto status = startUp(argc, argv)) return *status;
     SaveFileStore saves;
-    return play({.saves = saves, .scale = forcedScale(std::getenv("PLIMZO_SCALE"))});
+    return play({.saves = saves,
+                 .scale = forcedScale(std::getenv("PLIMZO_SCALE")),
+                 .howToPlay = howToPlayText(kWhereTheCoinsAreKept)});
 }

@@ -1,4 +1,4 @@
-// The help text on Linux.
+// The help text on Linux, and where How to play says the coins are kept.
 #include "app/usage.h"
 
 const std::string_view kUsage =
@@ -10,3 +10,7 @@ const std::string_view kUsage =
     "by default ~/.local/share/plimzo.\n"
     "The window is enlarged to about a third of the screen's height;\n"
     "PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n";
+
+const std::string_view kWhereTheCoinsAreKept =
+    "Your coins and record are kept in Plimzo.dat: started from the desktop's menu, in ~/.local/share/plimzo "
+    "($XDG_DATA_HOME/plimzo); started from a terminal, in the current directory.";

@@ -5,7 +5,9 @@
 #include <span>
 
 #include "app/command_line.h"
+#include "app/how_to_play.h"
 #include "app/play.h"
+#include "app/usage.h"
 #include "console.h"
 #include "launcher_folder.h"
 #include "monitor_scale.h"
@@ -26,5 +28,7 @@ int main(int argc, char** argv) {
         }
     }
     SaveFileStore saves;
-    return play({.saves = saves, .scale = primaryMonitorScale(forcedScale(std::getenv("PLIMZO_SCALE")))});
+    return play({.saves = saves,
+                 .scale = primaryMonitorScale(forcedScale(std::getenv("PLIMZO_SCALE"))),
+                 .howToPlay = howToPlayText(kWhereTheCoinsAreKept)});
 }

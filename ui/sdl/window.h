@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "controls.h"
 #include "dirty_region.h"
@@ -44,6 +45,10 @@ public:
     // Asks the open window, from any thread, to close as the player's close would; nothing when none is open.
     static void askToClose();
 
+    // How to play, which F1 shows in a box over the window between turns (how_to_play_box.cpp); when empty, F1 does
+    // nothing.
+    void setHowToPlay(std::string text);
+
     void DrawSprite(Surface surface, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, std::int16_t sx,
                     std::int16_t sy) override;
     void ShowCounters(std::int16_t record, std::int16_t score) override;
@@ -69,6 +74,7 @@ private:
     void unload();
     bool startEnabledAt(std::uint32_t when) const;
     void updateStartSunken();
+    void showHowToPlay();
     std::optional<ClickTarget> targetAt(int windowX, int windowY) const;
     void show();
     SDL_Window& sdlWindow() const;
@@ -86,7 +92,12 @@ private:
     std::optional<ClickTarget> pressed_;  // where the primary mouse button went down, while it is held
     bool pointerOnStart_ = false;        // the held mouse button is over the start button it went down on
     bool spaceHeld_ = false;              // the space bar went down on the enabled start button
-    std::uint32_t startEnabledSince_ = 0;  // SDL's tick at which the start button was last enabled
+    // SDL's tick from which a press may click the start button: when it was last enabled, or a box over it went.
+    std::uint32_t startEnabledSince_ = 0;
+    // Enter or Space was held down as the box over the window went: none presses the start button until one is let go.
+    bool startKeyHeldThroughBox_ = false;
+    std::string howToPlay_;
+    bool howToPlayAsked_ = false;  // F1 was pressed: the box opens as soon as no turn runs
     bool shown_ = false;
     bool unloaded_ = false;
     bool closedByPlayer_ = false;
