@@ -9,10 +9,6 @@
 
 namespace {
 
-// A box of the X server takes its width from its longest line and its height from the number of lines: 120
-// characters a line keep the whole text within a 1366 x 768 screen.
-constexpr std::size_t kBoxColumns = 120;
-
 // Every pair of counts scoring can give, found by scoring every pattern of equal and different symbols: the three
 // answer slots drawn from three symbols, the three reels from those and a fourth. No reasoning about scoring is
 // repeated here, so the table follows the rules wherever they go.
@@ -102,15 +98,15 @@ std::string wrapped(std::string_view paragraph, std::size_t columns) {
     return text;
 }
 
-std::string howToPlayText(std::string_view whereTheCoinsAreKept) {
+std::string howToPlayText(std::string_view whereTheCoinsAreKept, std::size_t columns) {
     const HowToPlay& text = howToPlay();
     std::string box;
-    for (const std::string_view paragraph : text.rules) box += wrapped(paragraph, kBoxColumns) + '\n';
-    box += wrapped(text.payTableTitle, kBoxColumns);
+    for (const std::string_view paragraph : text.rules) box += wrapped(paragraph, columns) + '\n';
+    box += wrapped(text.payTableTitle, columns);
     for (const std::string& line : payTableLines(text.payTable)) box += "  " + line + '\n';
-    for (const std::string_view paragraph : text.endings) box += '\n' + wrapped(paragraph, kBoxColumns);
-    // The front end's word follows the keys without a blank line: the box has no line to spare.
-    box += wrapped(whereTheCoinsAreKept, kBoxColumns);
+    for (const std::string_view paragraph : text.endings) box += '\n' + wrapped(paragraph, columns);
+    // The front end's word follows the keys without a blank line: a box on a small screen has no line to spare.
+    box += wrapped(whereTheCoinsAreKept, columns);
     box.pop_back();  // the box's last line ends the text
     return box;
 }

@@ -12,7 +12,9 @@
 int main(int argc, char** argv) {
     if (const auto status = startUp(argc, argv)) return *status;
     SaveFileStore saves;
+    // SDL's box on X takes its width from its longest line and its height from their number: lines of 120 characters
+    // keep it within a 1366 x 768 screen.
     return play({.saves = saves,
                  .scale = forcedScale(std::getenv("PLIMZO_SCALE")),
-                 .howToPlay = howToPlayText(kWhereTheCoinsAreKept)});
+                 .howToPlay = howToPlayText(kWhereTheCoinsAreKept, 120)});
 }

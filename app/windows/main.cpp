@@ -30,5 +30,5 @@ int main(int argc, char** argv) {
     SaveFileStore saves;
     return play({.saves = saves,
                  .scale = primaryMonitorScale(forcedScale(std::getenv("PLIMZO_SCALE"))),
-                 .howToPlay = howToPlayText(kWhereTheCoinsAreKept)});
+                 .howToPlay = howToPlayText(kWhereTheCoinsAreKept, kWholeParagraphs)});
 }

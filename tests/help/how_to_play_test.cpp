@@ -96,7 +96,8 @@ TEST(HowToPlay, EveryPayTableListsWhatScoringGivesWithPaytablesCoins) {
         const char* where;
         Pays shown;
     } cases[] = {
-        {"the desktop's box", fromLines(howToPlayText("Coins are kept here."))},
+        {"the box on X", fromLines(howToPlayText("Coins are kept here.", 120))},
+        {"the box on Windows", fromLines(howToPlayText("Coins are kept here.", kWholeParagraphs))},
         {"the man page", fromLines(fileText("packaging/plimzo.6"))},
         {"the README", fromMarkdown(fileText("README.md"))},
         {"the page", fromHtml(fileText("app/web/shell.html"))},
