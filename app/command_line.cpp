@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "how_to_play.h"
@@ -41,7 +42,8 @@ CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* o
         }
         // Whatever else comes first decides, as with most programs: help, the version, or a mistake.
         if (argument == "--help" || argument == "-h") {
-            const std::string help = std::string(kUsage) + '\n' + wrapped(kKeys, kHelpColumns) + '\n' + std::string(kOptions);
+            const std::string help =
+                std::string(kUsage) + '\n' + wrapped(kKeys, kHelpColumns) + '\n' + std::string(kOptions);
             std::fwrite(help.data(), 1, help.size(), out);
             command.exitStatus = EXIT_SUCCESS;
         } else if (argument == "--version") {

@@ -10,19 +10,6 @@ begin_script "$@"
 
 SCREEN_WIDTH=1366 SCREEN_HEIGHT=768
 
-# The box is found among the window manager's windows by its title.
-_help_box_shown() {
-    local id _ title
-    while read -r id _ _ title; do
-        [[ $title == "How to play Plimzo" ]] && { help_box=$((id)); return 0; }
-    done < <(wmctrl -l 2>/dev/null)  # a window going away as it is listed is no box
-    return 1
-}
-# await_help_box: waits (bounded) for the box and sets help_box to it.
-await_help_box() { help_box= && retry 100 _help_box_shown; }
-no_help_box() { ! _help_box_shown; }
-help_box_gone() { retry 100 no_help_box; }
-
 # new_game NAME [VAR=VALUE...]: a game in $WORK/NAME from 30 coins and a record of 40, its first frame drawn, its
 # standard error in $WORK/NAME.err.
 new_game() {
@@ -38,12 +25,6 @@ played_game() { new_game "$@" && play_turn "$1"; }
 # F1 and the other keys go to the game's window through the keyboard, as a player types them.
 press_on_game() { xdotool windowactivate --sync "$game_window" key "$1"; }
 score_kept() { zero "$(differences_in "$1" "$2" $SCORE_COUNTER)"; }
-# click_after_box NAME I: a click on stop/hold button I once the box has gone, on the window given the focus first
-# and shot as NAME: SDL ignores a click that comes within a few milliseconds of the window's focus, which the window
-# manager may give it back only on the click itself.
-click_after_box() {
-    xdotool windowactivate --sync "$game_window" && shoot "$game_window" "$1" && click_button "$game_window" "$2"
-}
 reels_moved() { nonzero "$(differences_in "$1" "$2" $PICTURE2)"; }
 
 # The box's frame: the window manager's decorations around its client area.
@@ -89,7 +70,8 @@ click_button "$game_window" 0
 press_on_game F1
 check "a close during the box: the box opens again" await_help_box
 wmctrl -i -c "$game_window"
-check "a close during the box: the box stays, and the program waits for it" eval '_help_box_shown && kill -0 "$game_pid"'
+check "a close during the box: the box stays, and the program waits for it" \
+    eval 'help_box_shown && kill -0 "$game_pid"'
 xdotool key --window "$help_box" Return
 check "a close during the box: once the box is closed the program ends normally" await_exit "$game_pid"
 check "a close during the box: the save holds the 29 coins and the record of 40" \
@@ -125,7 +107,7 @@ check "in a spin: the start button sets the reels spinning" shoot_until "$game_w
 press_on_game F1
 shoot "$game_window" spin.f1a && sleep 0.2 && shoot "$game_window" spin.f1b
 check "in a spin: after F1 the reels go on turning" reels_moved "$SHOTS/spin.f1a.png" "$SHOTS/spin.f1b.png"
-check "in a spin: no box opens while they spin" no_help_box
+check "in a spin: no box opens while they spin" eval '! help_box_shown'
 for i in 0 1 2; do click_button "$game_window" "$i"; done
 check "in a spin: once the reels rest the box opens" await_help_box
 xdotool key --window "$help_box" Return

@@ -232,8 +232,8 @@ for (const engine of ENGINES) describe(engine, () => {
         await screenshot(tab, path.join(shots, `${engine}_how_to_play.png`), '#how');
         // A header row of red lamps, then a row for each count of yellow ones: coins, or a dash where scoring never
         // gives the pair (the numbers themselves are checked against the rules by how_to_play_test).
-        const rows = await tab.evaluate(() =>
-            [...document.querySelectorAll('#how table tr')].map((row) => [...row.cells].map((cell) => cell.textContent)));
+        const rows = await tab.evaluate(() => [...document.querySelectorAll('#how table tr')]
+            .map((row) => [...row.cells].map((cell) => cell.textContent)));
         assert.deepEqual(rows[0], ['', '0 red', '1 red', '2 red', '3 red']);
         assert.deepEqual(rows.slice(1).map((row) => row[0]), ['0 yellow', '1 yellow', '2 yellow', '3 yellow']);
         for (const row of rows.slice(1)) for (const cell of row.slice(1)) assert.match(cell, /^(\d+|–)$/);

@@ -94,32 +94,25 @@ write_save "$WORK/how-to-play/Plimzo.dat" 33 44
 game_errors=$WORK/how-to-play-errors.txt start_game "$WORK/how-to-play" || { echo "no window for How to play"; exit 1; }
 shoot_until "$game_window" how-to-play first_frame
 check "How to play: a turn is played from 33 coins" play_turn how-to-play
-help_box_shown() {
-    local id _ title
-    while read -r id _ _ title; do [[ $title == "How to play Plimzo" ]] && { help_box=$((id)); return 0; }; done \
-        < <(wmctrl -l 2>/dev/null)
-    return 1
-}
 xdotool windowactivate --sync "$game_window" key F1
-check "How to play: F1 opens its box" retry 100 help_box_shown
+check "How to play: F1 opens its box" await_help_box
 shoot "$help_box" how-to-play-box
-check "How to play: the box fits a 1024 x 768 screen" \
-    eval '[[ $(window_size "$help_box") =~ ^([0-9]+)x([0-9]+)$ ]] && ((BASH_REMATCH[1] <= 1024 && BASH_REMATCH[2] <= 768))'
+box_fits() {
+    [[ $(window_size "$help_box") =~ ^([0-9]+)x([0-9]+)$ ]] && ((BASH_REMATCH[1] <= 1024 && BASH_REMATCH[2] <= 768))
+}
+check "How to play: the box fits a 1024 x 768 screen" box_fits
 # The box goes as Return goes down; the key's repeats then reach the game's window, and none of them is a press.
 xdotool windowactivate --sync "$help_box" keydown Return
 sleep 1
 xdotool keyup Return
-help_box_gone() { ! help_box_shown; }
-check "How to play: Return closes the box" retry 100 help_box_gone
-xdotool windowactivate --sync "$game_window"
-shoot "$game_window" how-to-play-closed
-click_button "$game_window" 0
+check "How to play: Return closes the box" help_box_gone
+click_after_box how-to-play-closed 0
 check "How to play: Return held to close it started no turn: a click on button 0 holds its reel (green)" \
     shoot_until "$game_window" how-to-play-after button_is 0 $GREEN
 check "How to play: the SCORE counter kept its value" \
     zero "$(differences_in "$SHOTS/how-to-play.over.png" "$SHOTS/how-to-play-after.png" $SCORE_COUNTER)"
 xdotool windowactivate --sync "$game_window" key F1
-check "How to play: F1 opens it again" retry 100 help_box_shown
+check "How to play: F1 opens it again" await_help_box
 windows wineboot --end-session
 check "How to play: a log-off while the box is open ends the program normally" await_exit "$game_pid"
 check "How to play: it was the window's WM_ENDSESSION that stored" \
