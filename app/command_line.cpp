@@ -2,18 +2,18 @@
 #include "command_line.h"
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "how_to_play.h"
 #include "usage.h"
 
 namespace {
 
-// What follows the front end's part of the help, the same everywhere.
-constexpr std::string_view kKeysAndOptions =
-    "\n"
-    "Keys: Space or Enter press the start button; 1, 2 and 3 press the stop/hold\n"
-    "button under the first, second and third reel.\n"
-    "\n"
+// What follows the front end's part of the help, the same everywhere: the keys, as How to play says them, and the
+// options.
+constexpr std::size_t kHelpColumns = 79;
+constexpr std::string_view kOptions =
     "  -h, --help       print this help and exit\n"
     "      --version    print the version and exit\n";
 
@@ -42,8 +42,9 @@ CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* o
         }
         // Whatever else comes first decides, as with most programs: help, the version, or a mistake.
         if (argument == "--help" || argument == "-h") {
-            std::fwrite(kUsage.data(), 1, kUsage.size(), out);
-            std::fwrite(kKeysAndOptions.data(), 1, kKeysAndOptions.size(), out);
+            const std::string help =
+                std::string(kUsage) + '\n' + wrapped(kKeys, kHelpColumns) + '\n' + std::string(kOptions);
+            std::fwrite(help.data(), 1, help.size(), out);
             command.exitStatus = EXIT_SUCCESS;
         } else if (argument == "--version") {
             std::fputs("plimzo " PLIMZO_VERSION "\n", out);

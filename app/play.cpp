@@ -2,6 +2,7 @@
 // player what went wrong (at start when the coins of the session cannot be kept, and at the end).
 #include "play.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -23,21 +24,31 @@ public:
     GameEndings(SaveStore& saves, GameWindows& windows) : saves_(saves), windows_(windows) {}
 
     void closeSoon() override { windows_.askToClose(); }
-    // A page stores at every sleep: a failure is told once, until a store succeeds again.
-    void storeNow() override {
-        if (!storeCoins_) return;
-        if ((*storeCoins_)()) {
-            told_.clear();
-        } else if (saves_.failure() != told_) {
-            told_ = saves_.failure();
-            tell(told_);
-        }
+    void storeNow() override { store(); }
+    [[noreturn]] void storeAndEnd() override {
+        const bool stored = store();
+        std::fflush(nullptr);
+        std::_Exit(stored ? EXIT_SUCCESS : EXIT_FAILURE);
     }
 
     void playing(Game& game) { storeCoins_.emplace(game.state, saves_); }
     void stopped() { storeCoins_.reset(); }
 
 private:
+    // Whether the coins are stored. A page stores at every sleep: a failure is told once, until a store succeeds again.
+    bool store() {
+        if (!storeCoins_) return true;
+        if ((*storeCoins_)()) {
+            told_.clear();
+            return true;
+        }
+        if (saves_.failure() != told_) {
+            told_ = saves_.failure();
+            tell(told_);
+        }
+        return false;
+    }
+
     SaveStore& saves_;
     GameWindows& windows_;
     std::optional<StoreOnChange> storeCoins_;

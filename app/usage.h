@@ -1,7 +1,9 @@
-// The front end's part of --help: its synopsis, and where its save is kept and how its window is enlarged, in its own
-// terms; the keys and the options follow it, the same everywhere.
+// The front end's own words: its part of --help (its synopsis, and where its save is kept and how its window is
+// enlarged; the keys and the options follow it, the same everywhere), and How to play's word on where it keeps the
+// coins.
 #pragma once
 
 #include <string_view>
 
 extern const std::string_view kUsage;
+extern const std::string_view kWhereTheCoinsAreKept;

@@ -2,7 +2,9 @@
 // "Plimzo.dat" in the current directory.
 #include <cstdlib>
 
+#include "app/how_to_play.h"
 #include "app/play.h"
+#include "app/usage.h"
 #include "display_scale.h"
 #include "platform/save_file_store.h"
 #include "start_up.h"
@@ -14,7 +16,9 @@ int main(int argc, char** argv) {
     const StartUp start = startUp(argc, argv);  // holding the display's connection until the program ends
     if (start.exitStatus) return *start.exitStatus;
     SaveFileStore saves;
-    SdlWindows windows(firstDisplayScale);
+    // SDL's box on X takes its width from its longest line and its height from their number: lines of 120 characters
+    // keep it within a 1366 x 768 screen.
+    SdlWindows windows(firstDisplayScale, howToPlayText(kWhereTheCoinsAreKept, 120));
     // Heard through speech-dispatcher while the desktop's screen reader is on, or as PLIMZO_SPEECH says.
     SpeechDispatcherVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")));
     Narrator narrator(voice);

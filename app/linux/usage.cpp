@@ -1,4 +1,4 @@
-// The help text on Linux.
+// The help text on Linux, and where How to play says the coins are kept.
 #include "app/usage.h"
 
 const std::string_view kUsage =
@@ -12,3 +12,7 @@ const std::string_view kUsage =
     "PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n"
     "The game speaks through speech-dispatcher while the screen reader is on;\n"
     "PLIMZO_SPEECH=on speaks without one, PLIMZO_SPEECH=off never speaks.\n";
+
+const std::string_view kWhereTheCoinsAreKept =
+    "Your coins and record are kept in Plimzo.dat: started from the desktop's menu, in ~/.local/share/plimzo "
+    "($XDG_DATA_HOME/plimzo); started from a terminal, in the current directory.";

@@ -5,8 +5,10 @@
 #include <span>
 
 #include "app/command_line.h"
+#include "app/how_to_play.h"
 #include "app/play.h"
 #include "app/window_scale.h"
+#include "app/usage.h"
 #include "console.h"
 #include "launcher_folder.h"
 #include "monitor_scale.h"
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
     }
     SaveFileStore saves;
     // The program is DPI aware, so its window is measured in the monitor's own pixels: its output is never scaled.
-    SdlWindows windows([](int) { return primaryMonitorScale(forcedScale(std::getenv("PLIMZO_SCALE"))); });
+    SdlWindows windows([](int) { return primaryMonitorScale(forcedScale(std::getenv("PLIMZO_SCALE"))); },
+                       howToPlayText(kWhereTheCoinsAreKept, kWholeParagraphs));
     return play({.saves = saves, .windows = windows});
 }

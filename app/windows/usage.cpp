@@ -1,4 +1,4 @@
-// The help text on Windows.
+// The help text on Windows, and where How to play says the coins are kept.
 #include "app/usage.h"
 
 const std::string_view kUsage =
@@ -9,3 +9,7 @@ const std::string_view kUsage =
     "--from-launcher (the Start menu's shortcut passes it) in %APPDATA%\\Plimzo.\n"
     "The window is enlarged by a whole number that suits the screen's size and\n"
     "scaling; PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n";
+
+const std::string_view kWhereTheCoinsAreKept =
+    "Your coins and record are kept in Plimzo.dat: started from the Start menu, in %APPDATA%\\Plimzo; otherwise "
+    "in the folder the game is started from (the folder of Plimzo.exe, from Explorer).";

@@ -38,7 +38,8 @@ TEST(CommandLine, HelpInBothSpellingsPrintsTheUsageAndEndsWell) {
         const Outcome outcome = read({"--from-launcher", help});
         EXPECT_EQ(outcome.command.exitStatus, 0) << help;
         EXPECT_EQ(outcome.out.rfind("Usage: plimzo", 0), 0u) << help;
-        for (const char* told : {"Plimzo.dat", "XDG_DATA_HOME", "PLIMZO_SCALE", "PLIMZO_SPEECH", "--version"})
+        for (const char* told :
+             {"Plimzo.dat", "XDG_DATA_HOME", "PLIMZO_SCALE", "PLIMZO_SPEECH", "--version", "F1 shows how to play"})
             EXPECT_NE(outcome.out.find(told), std::string::npos) << help << " does not mention " << told;
         EXPECT_EQ(outcome.err, "") << help;
     }

@@ -226,6 +226,23 @@ _message_box_shown() {
 }
 # True once no message box titled Plimzo is on the screen.
 box_gone() { ! _message_box_shown; }
+# await_help_box: waits (bounded) for F1's box, the only window titled "How to play Plimzo", and sets help_box to it.
+await_help_box() { help_box= && retry 100 help_box_shown; }
+help_box_gone() { retry 100 _no_help_box; }
+help_box_shown() {
+    local id _ title
+    while read -r id _ _ title; do
+        [[ $title == "How to play Plimzo" ]] && { help_box=$((id)); return 0; }
+    done < <(wmctrl -l 2>/dev/null)  # a window going away as it is listed is no box
+    return 1
+}
+_no_help_box() { ! help_box_shown; }
+# click_after_box NAME I: a click on stop/hold button I of the game's window once a box over it has gone, the window
+# given the focus first and shot as NAME: SDL ignores a click that comes within a few milliseconds of the window's
+# focus, which the window manager may give back only on the click itself.
+click_after_box() {
+    xdotool windowactivate --sync "$game_window" && shoot "$game_window" "$1" && click_button "$game_window" "$2"
+}
 # is_message_box ID: SDL gives its box the dialog type, and the game's window the normal one.
 is_message_box() { [[ $(xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_NET_WM_WINDOW_TYPE_DIALOG* ]]; }
 

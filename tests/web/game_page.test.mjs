@@ -217,6 +217,40 @@ for (const engine of ENGINES) describe(engine, () => {
         await until('the turn is over', startEnabled);
     });
 
+    test('F1 brings "How to play" into view with the focus, its pay table a table; the keys still play', async () => {
+        const before = await tab.evaluate(() => {
+            scrollTo(0, 0);
+            return { top: document.getElementById('how').getBoundingClientRect().top, height: innerHeight };
+        });
+        assert.ok(before.top >= before.height, 'below the game, "How to play" starts out of view');
+        await pressKey(tab, 'F1');
+        await waitInPage(tab, '"How to play" is in view with the focus', () => {
+            const how = document.getElementById('how');
+            const { top } = how.getBoundingClientRect();
+            return document.activeElement === how && top >= 0 && top < innerHeight / 2;
+        });
+        await screenshot(tab, path.join(shots, `${engine}_how_to_play.png`), '#how');
+        // A header row of red lamps, then a row for each count of yellow ones: coins, or a dash where scoring never
+        // gives the pair (the numbers themselves are checked against the rules by how_to_play_test).
+        const rows = await tab.evaluate(() => [...document.querySelectorAll('#how table tr')]
+            .map((row) => [...row.cells].map((cell) => cell.textContent)));
+        assert.deepEqual(rows[0], ['', '0 red', '1 red', '2 red', '3 red']);
+        assert.deepEqual(rows.slice(1).map((row) => row[0]), ['0 yellow', '1 yellow', '2 yellow', '3 yellow']);
+        for (const row of rows.slice(1)) for (const cell of row.slice(1)) assert.match(cell, /^(\d+|–)$/);
+        // The keys reach the game wherever the focus is.
+        await pressKey(tab, '1');
+        await until('the key 1 holds reel 0, green', (canvas) => buttonIs(canvas, 0, layout.green));
+        await pressKey(tab, '1');
+        await until('the key 1 lets reel 0 go again', (canvas) => buttonIs(canvas, 0, layout.darkRed));
+        // Back to the game, focused as the page starts, for the tests that click it: Firefox scrolls a moment later,
+        // and brings a focused "How to play" back into view whenever its tab comes to the front.
+        await waitInPage(tab, 'the game has the focus, at the top of the page', () => {
+            document.getElementById('canvas').focus();
+            scrollTo(0, 0);
+            return scrollY === 0;
+        });
+    });
+
     test('a second tab says the game is open in another tab and does not play; the first plays on', async () => {
         const second = await browser.open(server.url);
         try {

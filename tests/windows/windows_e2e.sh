@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plimzo.exe played under Wine on a private Xvfb, as a Windows player would: its first frame pixel for pixel the
 # Linux window's from the same save, a whole turn by clicks, the save after a close, taskkill's WM_CLOSE, Alt+F4, a
-# log-off during a spin, a second copy refused, a read-only save and one another program holds told at start and
-# left alone, taskkill /F during the store, many times (RUNS, default 20), and the window at 200 % scaling.
+# log-off during a spin, F1's How to play and a log-off while it is open, a second copy refused, a read-only save and
+# one another program holds told at start and left alone, taskkill /F during the store, many times (RUNS, default
+# 20), and the window at 200 % scaling.
 # Usage: windows_e2e.sh PATH_TO_LINUX_PLIMZO HELPERS_DIR PLIMZO_EXE KILL_WHILE_STORING_EXE HOLD_OPEN_EXE
 # HELPERS_DIR is the Linux build's tests/e2e folder (see tests/e2e/library.sh); Wine runs in a world of the
 # script's own (tests/windows/wine_world.sh): its prefix, home and scratch in the script's scratch folder.
@@ -88,6 +89,38 @@ windows wineboot --end-session
 check "a log-off during a spin ends the program normally" await_exit "$game_pid"
 check "it was the window's WM_ENDSESSION that stored" grep -q "the session is ending" "$WORK/log-off-errors.txt"
 check "the log-off keeps the coins of that moment: the coin the turn took" save_exact "$WORK/log-off/Plimzo.dat" 32 44
+
+# ---- F1: How to play in a box over the window, and a log-off while it is open ----
+mkdir -p "$WORK/how-to-play"
+write_save "$WORK/how-to-play/Plimzo.dat" 33 44
+game_errors=$WORK/how-to-play-errors.txt start_game "$WORK/how-to-play" || { echo "no window for How to play"; exit 1; }
+shoot_until "$game_window" how-to-play first_frame
+check "How to play: a turn is played from 33 coins" play_turn how-to-play
+xdotool windowactivate --sync "$game_window" key F1
+check "How to play: F1 opens its box" await_help_box
+shoot "$help_box" how-to-play-box
+box_fits() {
+    [[ $(window_size "$help_box") =~ ^([0-9]+)x([0-9]+)$ ]] && ((BASH_REMATCH[1] <= 1024 && BASH_REMATCH[2] <= 768))
+}
+check "How to play: the box fits a 1024 x 768 screen" box_fits
+# The box goes as Return goes down; the key's repeats then reach the game's window, and none of them is a press.
+xdotool windowactivate --sync "$help_box" keydown Return
+sleep 1
+xdotool keyup Return
+check "How to play: Return closes the box" help_box_gone
+click_after_box how-to-play-closed 0
+check "How to play: Return held to close it started no turn: a click on button 0 holds its reel (green)" \
+    shoot_until "$game_window" how-to-play-after button_is 0 $GREEN
+check "How to play: the SCORE counter kept its value" \
+    zero "$(differences_in "$SHOTS/how-to-play.over.png" "$SHOTS/how-to-play-after.png" $SCORE_COUNTER)"
+xdotool windowactivate --sync "$game_window" key F1
+check "How to play: F1 opens it again" await_help_box
+windows wineboot --end-session
+check "How to play: a log-off while the box is open ends the program normally" await_exit "$game_pid"
+check "How to play: it was the window's WM_ENDSESSION that stored" \
+    grep -q "the session is ending" "$WORK/how-to-play-errors.txt"
+check "How to play: the log-off keeps the coins of that moment: the coin the turn took" \
+    save_exact "$WORK/how-to-play/Plimzo.dat" 32 44
 
 # ---- A second copy in the same folder ----
 mkdir -p "$WORK/two"

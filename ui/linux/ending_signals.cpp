@@ -11,6 +11,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -31,6 +32,12 @@ const sigset_t& endingSignals() {
 // While no game runs: the status to end with at once, or -1 while a game takes the signals as a close.
 std::atomic<int> exitAtOnce{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "read inside a signal handler");
+
+// While the game waits in a box over its window, which then closes only once the box has gone: the signal stores the
+// coins and ends the program at once. Held while it does, so that the game's thread, back from the box, waits for the
+// end instead of playing on under a store.
+std::mutex boxGuard;
+bool boxOpen = false;
 
 void exitNow(int) { std::_Exit(exitAtOnce.load()); }
 
@@ -64,9 +71,18 @@ void closeOnEndingSignals(EndingAnswers& answers) {
             int signal = 0;
             if (sigwait(&endingSignals(), &signal) != 0) continue;
             if (const int status = exitAtOnce; status >= 0) std::_Exit(status);
+            {
+                const std::lock_guard held(boxGuard);
+                if (boxOpen) answers.storeAndEnd();
+            }
             answers.closeSoon();
         }
     }).detach();
+}
+
+void storeAndEndOnEndingSignals(bool whileBoxOpen) {
+    const std::lock_guard held(boxGuard);
+    boxOpen = whileBoxOpen;
 }
 
 void exitOnEndingSignals(int exitStatus) {

@@ -15,5 +15,9 @@ void blockEndingSignals();
 // the player would (Form_Unload stores the coins; the exit status is 0).
 void closeOnEndingSignals(EndingAnswers& answers);
 
+// While the game waits in a box over its window (true until false): each signal the thread takes stores the coins and
+// ends the program at once (storeAndEnd), since the window would close only once the box has gone.
+void storeAndEndOnEndingSignals(bool whileBoxOpen);
+
 // From now on each ending signal ends the program at once with this status, whether or not they are blocked.
 void exitOnEndingSignals(int exitStatus);

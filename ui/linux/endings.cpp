@@ -21,3 +21,6 @@ void endAtOnceOnEndings(int exitStatus) {
     ignoreWindowSystemErrors();
     exitOnEndingSignals(exitStatus);
 }
+
+BoxOverTheGame::BoxOverTheGame() { storeAndEndOnEndingSignals(true); }
+BoxOverTheGame::~BoxOverTheGame() { storeAndEndOnEndingSignals(false); }

@@ -2,8 +2,6 @@
 // spin sleeps once. SDL's wait counts whole milliseconds, and a frame then needed a second sleep for the last fraction
 // of one: on a virtual machine, where every wake-up costs tens of microseconds, a sixth of a spin's processor time.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_syswm.h>
-#include <X11/Xlib.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -12,6 +10,7 @@
 
 #include "ui/sdl/blocking_wait.h"
 #include "ui/sdl/sleep.h"
+#include "x11_display.h"
 
 namespace {
 
@@ -26,13 +25,6 @@ int wakeOnEvent(void*, SDL_Event*) {
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto written = write(wakeUps(), &one, sizeof one);
     return 0;
-}
-
-Display* x11Display(SDL_Window& window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
-    return info.info.x11.display;
 }
 
 }  // namespace

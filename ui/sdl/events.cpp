@@ -22,6 +22,8 @@ void SdlWindow::run(FormEvents& events) {
         }
         dispatch(event);
         presentIfDirty();
+        // No turn runs here: F1 pressed during one opens its box now that the turn is over.
+        if (howToPlayAsked_) showHowToPlay();
     }
 }
 
@@ -139,13 +141,18 @@ std::optional<i16> stopButtonOfKey(int key) {
 }  // namespace
 
 // Form1's only focusable control is the start button, so Space and Enter act on it as on a focused push button:
-// Enter clicks at once, Space presses it in and clicks when let go. The keys 1 to 3 click the stop/hold buttons.
+// Enter clicks at once, Space presses it in and clicks when let go. The keys 1 to 3 click the stop/hold buttons, and
+// F1 asks for How to play, which waits for the turn to end: a box in a turn would hold its frames.
 void SdlWindow::pressKey(int key, std::uint32_t when) {
+    if (key == SDLK_F1) {
+        howToPlayAsked_ = !howToPlay_.empty();
+        return;
+    }
     if (const auto button = stopButtonOfKey(key)) {
         if (events_) events_->Label1_Click(*button);
         return;
     }
-    if (!startEnabledAt(when)) return;
+    if (!startEnabledAt(when) || startKeyHeldThroughBox_) return;
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
         clickStart();
     } else if (key == SDLK_SPACE) {
@@ -161,6 +168,7 @@ bool SdlWindow::startEnabledAt(std::uint32_t when) const {
 }
 
 void SdlWindow::releaseKey(int key) {
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) startKeyHeldThroughBox_ = false;
     if (key != SDLK_SPACE || !spaceHeld_) return;
     spaceHeld_ = false;
     updateStartSunken();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "controls.h"
@@ -28,8 +29,9 @@ class SdlWindow final : public GameWindow {
 public:
     // Creates Form1 hidden, as a new window starts: the background picture, a dark grey reel display, three dark
     // red stop/hold buttons, the start button enabled and both counters empty, enlarged by the factor the front end
-    // gives. Throws WindowUnavailable when there is no display to open it on.
-    explicit SdlWindow(const WindowScale& scale);
+    // gives. F1 shows howToPlay in a box over the window between turns (how_to_play_box.cpp); when it is empty, F1
+    // does nothing. Throws WindowUnavailable when there is no display to open it on.
+    explicit SdlWindow(const WindowScale& scale, std::string howToPlay = {});
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -62,6 +64,7 @@ private:
     void unload();
     bool startEnabledAt(std::uint32_t when) const;
     void updateStartSunken();
+    void showHowToPlay();
     std::optional<ClickTarget> targetAt(int windowX, int windowY) const;
     void show();
     SDL_Window& sdlWindow() const;
@@ -79,7 +82,12 @@ private:
     std::optional<ClickTarget> pressed_;  // where the primary mouse button went down, while it is held
     bool pointerOnStart_ = false;        // the held mouse button is over the start button it went down on
     bool spaceHeld_ = false;              // the space bar went down on the enabled start button
-    std::uint32_t startEnabledSince_ = 0;  // SDL's tick at which the start button was last enabled
+    // SDL's tick from which a press may click the start button: when it was last enabled, or a box over it went.
+    std::uint32_t startEnabledSince_ = 0;
+    // Enter or Space was held down as the box over the window went: none presses the start button until one is let go.
+    bool startKeyHeldThroughBox_ = false;
+    std::string howToPlay_;
+    bool howToPlayAsked_ = false;  // F1 was pressed: the box opens as soon as no turn runs
     bool shown_ = false;
     bool unloaded_ = false;
     bool closedByPlayer_ = false;
@@ -87,16 +95,18 @@ private:
     const std::chrono::steady_clock::time_point clockOrigin_ = std::chrono::steady_clock::now();
 };
 
-// Opens an SDL window for each game, at the front end's scale.
+// Opens an SDL window for each game, at the front end's scale, with its text of how to play for F1.
 class SdlWindows final : public GameWindows {
 public:
-    explicit SdlWindows(WindowScale scale) : scale_(std::move(scale)) {}
+    explicit SdlWindows(WindowScale scale, std::string howToPlay = {})
+        : scale_(std::move(scale)), howToPlay_(std::move(howToPlay)) {}
 
-    std::unique_ptr<GameWindow> open() override { return std::make_unique<SdlWindow>(scale_); }
+    std::unique_ptr<GameWindow> open() override { return std::make_unique<SdlWindow>(scale_, howToPlay_); }
     // SDL's quit event, which the window takes as a close from outside; with no window open SDL is not running, and
     // it does nothing.
     void askToClose() override;
 
 private:
     WindowScale scale_;
+    std::string howToPlay_;
 };

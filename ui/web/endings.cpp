@@ -44,3 +44,8 @@ void endAtOnceOnEndings(int) {
     watching = nullptr;
     beforeEverySleep(nullptr);
 }
+
+// The page stores the coins before every sleep, so whatever ends it finds them stored; and it shows How to play
+// itself, beside its canvas, with no box over the game.
+BoxOverTheGame::BoxOverTheGame() = default;
+BoxOverTheGame::~BoxOverTheGame() = default;

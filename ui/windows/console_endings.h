@@ -10,5 +10,9 @@
 // ended.
 void closeOnConsoleEvents(EndingAnswers& answers);
 
+// While the game waits in a box over its window (true until false): each stores the coins and ends the process at
+// once (storeAndEnd), since the window would close only once the box has gone.
+void storeAndEndOnConsoleEvents(bool whileBoxOpen);
+
 // While no game runs: each ends the process at once with this status.
 void exitOnConsoleEvents(int exitStatus);

@@ -21,3 +21,8 @@ void endAtOnceOnEndings(int exitStatus) {
     ignoreSessionEnd();
     exitOnConsoleEvents(exitStatus);
 }
+
+// A log-off while the box is open reaches the window's procedure all the same (the box's loop dispatches it), and
+// stores at once as ever.
+BoxOverTheGame::BoxOverTheGame() { storeAndEndOnConsoleEvents(true); }
+BoxOverTheGame::~BoxOverTheGame() { storeAndEndOnConsoleEvents(false); }

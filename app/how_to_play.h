@@ -1,0 +1,44 @@
+// How to play: the one text of the rules in the player's terms. The desktop shows it in a box on F1, with the front
+// end's own word on where it keeps the coins; the page shows it beside its canvas, and the man page and the README
+// carry it: tests/help/how_to_play_docs writes it into them, and the suite checks that they still hold it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/numbers.h"
+
+// What a reveal pays for one pair of counts that scoring can give, named by the lamps they light.
+struct Payout {
+    i16 yellow;  // FOUND: the answer's symbols on the reels, in any column
+    i16 red;     // HITS: those in their own column
+    i16 coins;   // PAYTABLE(HITS, FOUND)
+};
+
+struct HowToPlay {
+    std::vector<std::string_view> rules;    // the paragraphs before the pay table
+    std::string_view payTableTitle;
+    std::vector<Payout> payTable;           // every pair scoring can give, by yellow lamps, then by red
+    std::vector<std::string_view> endings;  // the paragraphs after it: the coins running out, the keys
+};
+
+const HowToPlay& howToPlay();
+
+// The keys, which --help says too.
+extern const std::string_view kKeys;
+
+// The pay table in words, a line for each count of yellow lamps: "2 yellow: 10 coins; with 1 red: 11; ...".
+std::vector<std::string> payTableLines(const std::vector<Payout>& table);
+
+// The paragraph broken into lines of at most `columns` characters at its spaces (a longer word has a line of its
+// own), each line ending in a newline.
+std::string wrapped(std::string_view paragraph, std::size_t columns);
+
+// The text a box shows: How to play, then the front end's paragraph on where it keeps the coins. Its paragraphs are
+// wrapped at `columns` for a box that takes its lines as they come (X's), and left whole, kWholeParagraphs, for one
+// that wraps them itself (Windows'), which would break pre-wrapped lines a second time.
+inline constexpr std::size_t kWholeParagraphs = SIZE_MAX;
+std::string howToPlayText(std::string_view whereTheCoinsAreKept, std::size_t columns);

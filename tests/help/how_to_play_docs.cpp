@@ -1,0 +1,215 @@
+// Writes How to play (app/how_to_play.cpp) into the documents that carry it, between their markers: the README in
+// Markdown, the man page in roff, the page's shell in HTML with the pay table as a real table. With --check it writes
+// nothing and fails, naming each document that no longer holds the text, which is how the suite runs it.
+//
+// Usage: how_to_play_docs [--check] SOURCE_ROOT
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/how_to_play.h"
+
+namespace {
+
+constexpr std::string_view kWhence = "How to play: written from app/how_to_play.cpp by tests/help/how_to_play_docs";
+constexpr std::string_view kEnd = "End of How to play";
+// The table's empty cells: pairs of counts that scoring never gives.
+constexpr std::string_view kNever = "–";
+
+std::string htmlText(std::string_view text) {
+    std::string html;
+    for (const char c : text) {
+        if (c == '&')
+            html += "&amp;";
+        else if (c == '<')
+            html += "&lt;";
+        else if (c == '>')
+            html += "&gt;";
+        else
+            html += c;
+    }
+    return html;
+}
+
+// An HTML paragraph in lines of at most 116 characters, indented as the page's section has them.
+std::string htmlParagraph(std::string_view paragraph) {
+    const std::string lines = wrapped("<p>" + htmlText(paragraph) + "</p>", 112);
+    std::string html;
+    for (std::size_t start = 0; start < lines.size();) {
+        const std::size_t end = lines.find('\n', start);
+        html += (start == 0 ? "  " : "    ") + lines.substr(start, end + 1 - start);
+        start = end + 1;
+    }
+    return html;
+}
+
+// The paragraphs around the pay table, in order, with the table between them.
+void eachPart(const HowToPlay& text, const std::function<void(std::string_view)>& paragraph,
+              const std::function<void()>& table) {
+    for (const std::string_view rule : text.rules) paragraph(rule);
+    paragraph(text.payTableTitle);
+    table();
+    for (const std::string_view ending : text.endings) paragraph(ending);
+}
+
+// The grid of the pay table: a row for each count of yellow lamps, a column for each count of red ones, the coins
+// where scoring can give the pair and kNever where it cannot.
+struct Grid {
+    std::vector<i16> yellows, reds;
+    std::function<std::string(i16 yellow, i16 red)> cell;
+};
+
+Grid gridOf(const std::vector<Payout>& table) {
+    std::set<i16> yellows, reds;
+    for (const Payout& payout : table) {
+        yellows.insert(payout.yellow);
+        reds.insert(payout.red);
+    }
+    return {{yellows.begin(), yellows.end()}, {reds.begin(), reds.end()}, [&table](i16 yellow, i16 red) {
+                const auto found = std::find_if(table.begin(), table.end(), [&](const Payout& payout) {
+                    return payout.yellow == yellow && payout.red == red;
+                });
+                return found == table.end() ? std::string(kNever) : std::to_string(found->coins);
+            }};
+}
+
+std::string asMarkdown(const HowToPlay& text) {
+    std::string markdown;
+    eachPart(
+        text, [&](std::string_view paragraph) { markdown += wrapped(paragraph, 120) + '\n'; },
+        [&] {
+            const Grid grid = gridOf(text.payTable);
+            std::string header = "|  |", rule = "|---|";
+            for (const i16 red : grid.reds) {
+                header += " " + std::to_string(red) + " red |";
+                rule += "---|";
+            }
+            markdown += header + '\n' + rule + '\n';
+            for (const i16 yellow : grid.yellows) {
+                markdown += "| " + std::to_string(yellow) + " yellow |";
+                for (const i16 red : grid.reds) markdown += " " + grid.cell(yellow, red) + " |";
+                markdown += '\n';
+            }
+            markdown += '\n';
+        });
+    markdown.pop_back();
+    return markdown;
+}
+
+// roff: a sentence a line, as groff wants for its spacing; a line never starts with a control character.
+std::string roffLines(std::string_view paragraph) {
+    std::string text;
+    for (const char c : paragraph) text += c == '\\' ? std::string("\\e") : std::string(1, c);
+    for (std::size_t at = text.find(". "); at != std::string::npos; at = text.find(". ", at + 1)) text[at + 1] = '\n';
+    text += '\n';
+    std::string lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end + 1 - start);
+        lines += (line[0] == '.' || line[0] == '\'' ? "\\&" : "") + line;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string asRoff(const HowToPlay& text) {
+    std::string roff;
+    eachPart(
+        text, [&](std::string_view paragraph) { roff += ".PP\n" + roffLines(paragraph); },
+        [&] {
+            roff += ".RS\n.nf\n";
+            for (const std::string& line : payTableLines(text.payTable)) roff += roffLines(line);
+            roff += ".fi\n.RE\n";
+        });
+    return roff;
+}
+
+std::string asHtml(const HowToPlay& text) {
+    std::string html;
+    eachPart(
+        text, [&](std::string_view paragraph) { html += htmlParagraph(paragraph); },
+        [&] {
+            const Grid grid = gridOf(text.payTable);
+            html += "  <table>\n    <tr><td></td>";
+            for (const i16 red : grid.reds) html += "<th>" + std::to_string(red) + " red</th>";
+            html += "</tr>\n";
+            for (const i16 yellow : grid.yellows) {
+                html += "    <tr><th>" + std::to_string(yellow) + " yellow</th>";
+                for (const i16 red : grid.reds) html += "<td>" + grid.cell(yellow, red) + "</td>";
+                html += "</tr>\n";
+            }
+            html += "  </table>\n";
+        });
+    return html;
+}
+
+struct Document {
+    std::string path;  // from the source root
+    std::string begin, end;
+    std::string (*render)(const HowToPlay&);
+};
+
+const Document kDocuments[] = {
+    {"README.md", "<!-- " + std::string(kWhence) + " -->", "<!-- " + std::string(kEnd) + " -->", asMarkdown},
+    {"packaging/plimzo.6", ".\\\" " + std::string(kWhence), ".\\\" " + std::string(kEnd), asRoff},
+    {"app/web/shell.html", "  <!-- " + std::string(kWhence) + " -->", "  <!-- " + std::string(kEnd) + " -->", asHtml},
+};
+
+std::optional<std::string> contentsOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The document with the text between its markers; nothing when it has no markers.
+std::optional<std::string> withTheText(const std::string& contents, const Document& document) {
+    const std::string begin = document.begin + '\n', end = '\n' + document.end + '\n';
+    const std::size_t from = contents.find(begin);
+    if (from == std::string::npos) return std::nullopt;
+    const std::size_t to = contents.find(end, from + begin.size() - 1);
+    if (to == std::string::npos) return std::nullopt;
+    return contents.substr(0, from + begin.size()) + document.render(howToPlay()) + contents.substr(to + 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const bool check = arguments.size() == 2 && arguments[0] == "--check";
+    if (arguments.size() != (check ? 2u : 1u)) {
+        std::fprintf(stderr, "usage: how_to_play_docs [--check] SOURCE_ROOT\n");
+        return 2;
+    }
+    const std::string root(arguments.back());
+    int failures = 0;
+    for (const Document& document : kDocuments) {
+        const std::string file = root + "/" + document.path;
+        const auto contents = contentsOf(file);
+        const auto written = contents ? withTheText(*contents, document) : std::nullopt;
+        if (!written) {
+            std::printf("FAIL - %s: cannot be read, or lacks the lines\n  %s\n  %s\n", document.path.c_str(),
+                        document.begin.c_str(), document.end.c_str());
+            ++failures;
+        } else if (*written == *contents) {
+            std::printf("ok   - %s holds How to play\n", document.path.c_str());
+        } else if (check) {
+            std::printf("FAIL - %s no longer holds How to play: how_to_play_docs %s writes it there\n",
+                        document.path.c_str(), root.c_str());
+            ++failures;
+        } else if (std::ofstream out(file, std::ios::binary); out << *written && out.flush()) {
+            std::printf("wrote How to play into %s\n", document.path.c_str());
+        } else {
+            std::printf("FAIL - cannot write %s\n", document.path.c_str());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
