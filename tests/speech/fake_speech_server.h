@@ -6,13 +6,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
-#include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,11 +114,14 @@ private:
     }
     // SSIP's commands are case-insensitive; the client library sends some in lower case.
     static std::string upper(std::string line) {
-        std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        std::transform(line.begin(), line.end(), line.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         return line;
     }
+    // A client may have gone by the time its answer is sent (the voice never waits for its server when it closes):
+    // a plain write would raise SIGPIPE and end the whole test program.
     static void answer(int client, const std::string& reply) {
-        [[maybe_unused]] const ssize_t sent = ::write(client, reply.data(), reply.size());
+        [[maybe_unused]] const ssize_t sent = ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     }
     void keep(const std::string& sentence) {
         {
