@@ -60,7 +60,17 @@ function tabFor(engine, page) {
         page, // puppeteer's own, for what only one engine can do (the DevTools protocol)
         evaluate,
         goto: (url) => page.goto(url, { waitUntil: 'load' }),
-        reload: () => page.reload({ waitUntil: 'load' }),
+        // Chromium under load now and then swaps the page's renderer during a reload, and the DevTools session loses
+        // the page ("Not attached to an active page"); the reload is asked for again once. A page that crashed
+        // crashes again and fails the test's own checks.
+        reload: async () => {
+            try {
+                await page.reload({ waitUntil: 'load' });
+            } catch (error) {
+                if (!/Not attached to an active page/.test(error.message)) throw error;
+                await page.reload({ waitUntil: 'load' });
+            }
+        },
         title: () => page.title(),
         click: (x, y) => page.mouse.click(x, y),
         tap: (x, y) => page.touchscreen.tap(x, y),
