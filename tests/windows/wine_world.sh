@@ -25,12 +25,18 @@ enter_wine_world() {
         [ -f "$WINEPREFIX/system.reg" ] && exit 0
         cached=$prepared_root/prefix-$("$wine" --version | tr -c 'A-Za-z0-9.\n' '_')
         if [ ! -f "$cached/system.reg" ]; then
-            echo "wine: preparing a Wine prefix in $cached (once per Wine version)" >&2
+            # On a fresh machine every Wine world of a run finds the cache empty at once: one prepares it under the
+            # cache's own lock, and the others wait for it rather than each wiping the other's half-made prefix.
             mkdir -p "$prepared_root"
-            rm -rf "$cached.new"
-            WINEPREFIX="$cached.new" "$wine" wineboot --init >/dev/null 2>&1
-            WINEPREFIX="$cached.new" "$wineserver" --wait
-            mv -T "$cached.new" "$cached"
+            exec 9>"$prepared_root/prepare.lock"
+            flock 9
+            if [ ! -f "$cached/system.reg" ]; then
+                echo "wine: preparing a Wine prefix in $cached (once per Wine version)" >&2
+                rm -rf "$cached.new"
+                WINEPREFIX="$cached.new" "$wine" wineboot --init >/dev/null 2>&1
+                WINEPREFIX="$cached.new" "$wineserver" --wait
+                mv -T "$cached.new" "$cached"
+            fi
         fi
         rm -rf "$WINEPREFIX"
         cp -a "$cached" "$WINEPREFIX"
