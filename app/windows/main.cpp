@@ -2,6 +2,7 @@
 // the game in its window, saving to "Plimzo.dat" in the current folder.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <span>
 
 #include "app/command_line.h"
@@ -14,6 +15,9 @@
 #include "monitor_scale.h"
 #include "platform/save_file_store.h"
 #include "ui/sdl/window.h"
+#include "ui/speech/sentences.h"
+#include "ui/speech/windows/notification_voice.h"
+#include "ui/speech/windows/uia_channel.h"
 #include "ui/tell.h"
 
 int main(int argc, char** argv) {
@@ -32,5 +36,9 @@ int main(int argc, char** argv) {
     // The program is DPI aware, so its window is measured in the monitor's own pixels: its output is never scaled.
     SdlWindows windows([](int) { return primaryMonitorScale(forcedScale(std::getenv("PLIMZO_SCALE"))); },
                        howToPlayText(kWhereTheCoinsAreKept, kWholeParagraphs));
-    return play({.saves = saves, .windows = windows});
+    // Raised for the screen reader while one runs, or as PLIMZO_SPEECH says: "on" raises even where the screen reader
+    // does not set the system's flag, "off" never.
+    NotificationVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")), std::make_shared<UiaChannel>());
+    Narrator narrator(voice);
+    return play({.saves = saves, .windows = windows, .listener = &narrator});
 }

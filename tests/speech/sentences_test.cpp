@@ -28,8 +28,11 @@ TEST(SymbolNames, TenNamesEachUnlikeTheOthers) {
     EXPECT_EQ(names.size(), 10u);
     for (std::string_view name : names) {
         EXPECT_LE(name.size(), 9u) << name << ": heard hundreds of times, a name stays short";
-        for (std::string_view other : names)
-            if (other != name) EXPECT_NE(name.substr(0, 3), other.substr(0, 3)) << "two names begin alike";
+        for (std::string_view other : names) {
+            if (other != name) {
+                EXPECT_NE(name.substr(0, 3), other.substr(0, 3)) << "two names begin alike";
+            }
+        }
     }
 }
 

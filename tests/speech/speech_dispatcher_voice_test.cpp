@@ -1,47 +1,16 @@
 // Linux's voice against a fake speech-dispatcher: a scripted game's sentences arrive in order; a server that never
-// answers holds up nothing; PLIMZO_SPEECH=off says nothing; no server, no sound and no harm.
+// answers holds up nothing; PLIMZO_SPEECH=off says nothing; no server, no sound and no harm; the desktop's screen
+// reader turned on and off on a session bus of the test's own turns the speech on and off.
 #include <cstdlib>
 
 #include "collected_voice.h"
 #include "fake_speech_server.h"
-#include "fixtures.h"
-#include "game/save_file.h"
+#include "private_session_bus.h"
 #include "scratch_folder.h"
+#include "scripted_game.h"
 #include "ui/speech/linux/speech_dispatcher_voice.h"
-#include "ui/speech/sentences.h"
 
 namespace {
-
-// Answers 16, 48, 80; reels start at 16, 48, 144; base speeds 12; then the next puzzle.
-const std::deque<double> kPuzzle{1 / 8.0, 1 / 8.0, 2 / 8.0, 2 / 8.0, 3 / 8.0, 5 / 8.0, 0.5, 0.5, 0.5};
-
-// A game started from 2 coins (record 9), told to the voice: two holds, a spin that goes on, a release and a hold,
-// a spin that runs out of coins, its reveal (nothing matches the answer) and the end. True when it ended the
-// program, as it must.
-bool playScriptedGame(Voice& voice, MemorySaveStore& saves) {
-    HeadlessPresentation screen;
-    ScriptedRandom random(kPuzzle);
-    Narrator narrator(voice);
-    saves.line = formatSaveLine(2, 9);
-    Game game(screen, random, saves, narrator);
-    screen.attach(game);
-    game.Form_Load();
-    game.state.ANSWER = {240, 240, 240};
-    game.state.REELPOS = {144, 176, 208};
-    game.Label1_Click(0);
-    game.Label1_Click(1);
-    screen.schedule(screen.clock + 101, {HeadlessEvent::Kind::ClickButton, 2});
-    game.Command1_Click();
-    game.Label1_Click(1);
-    game.Label1_Click(1);
-    screen.schedule(screen.clock + 101, {HeadlessEvent::Kind::ClickButton, 2});
-    try {
-        game.Command1_Click();
-    } catch (const ProgramEnd&) {
-        return true;
-    }
-    return false;
-}
 
 class SpeechDispatcher : public WithoutSaveFile {
 protected:
@@ -51,6 +20,7 @@ protected:
     }
     void TearDown() override {
         unsetenv("SPEECHD_ADDRESS");
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
         WithoutSaveFile::TearDown();
     }
     std::filesystem::path socket_;
@@ -60,7 +30,7 @@ TEST_F(SpeechDispatcher, TheServerHearsAScriptedGameInOrder) {
     CollectedVoice written;
     MemorySaveStore firstSaves;
     ASSERT_TRUE(playScriptedGame(written, firstSaves));
-    ASSERT_EQ(written.sentences.size(), 9u) << "start, 2 holds, a spin, a release, a hold, ran out, the reveal, the end";
+    ASSERT_EQ(written.sentences.size(), kScriptedSentences) << "start, 2 holds, a spin, a release, a hold, ran out, the reveal, the end";
     EXPECT_EQ(written.sentences[4], "Reel 2 free, Brown.");
 
     FakeSpeechServer server(socket_, FakeSpeechServer::Manner::Answers);
@@ -107,6 +77,30 @@ TEST_F(SpeechDispatcher, OffSaysNothingAndNoServerIsNoHarm) {
     SpeechDispatcherVoice nobody(SpeechSetting::On);
     EXPECT_TRUE(playScriptedGame(nobody, saves));
     EXPECT_EQ(saves.line, formatSaveLine(20, 9));
+}
+
+// Followed while the voice runs: the server hears only what was said while the screen reader was on. Each sentence
+// waits until the voice has asked about the one before, so that every flag is the one its sentence was asked under.
+TEST_F(SpeechDispatcher, TheScreenReaderTurnedOnAndOffTurnsTheSpeechOnAndOff) {
+    const PrivateSessionBus bus(std::filesystem::current_path());
+    FakeAccessibilityService accessibility(bus.address());
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), 1);
+    FakeSpeechServer server(socket_, FakeSpeechServer::Manner::Answers);
+    setenv("SPEECHD_ADDRESS", server.address().c_str(), 1);
+    SpeechDispatcherVoice voice(SpeechSetting::FollowScreenReader);
+    struct Step {
+        bool screenReader;
+        const char* sentence;
+    };
+    int asked = 0;
+    for (const Step& step : {Step{false, "Before."}, {true, "On."}, {false, "Off."}, {false, "Still off."},
+                             {true, "On again."}}) {
+        accessibility.setScreenReader(step.screenReader);
+        voice.say(step.sentence);
+        ++asked;
+        ASSERT_EQ(accessibility.askedAtLeast(asked), asked) << step.sentence;
+    }
+    EXPECT_EQ(server.heardAtLeast(2), (std::vector<std::string>{"On.", "On again."}));
 }
 
 }  // namespace

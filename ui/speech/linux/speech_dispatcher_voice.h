@@ -6,19 +6,19 @@
 #include "ui/speech/speech_setting.h"
 #include "ui/speech/voice.h"
 
+class SpeakingThread;
+
 class SpeechDispatcherVoice final : public Voice {
 public:
     explicit SpeechDispatcherVoice(SpeechSetting setting);
-    // Returns at once: sentences not yet handed to the server are dropped, and a thread stuck on a server that never
-    // answers is left to end with the program.
+    // Gives the sentences not yet handed to the server a moment (the end of the game), none where the server has
+    // stopped answering; a thread stuck on such a server is left to end with the program.
     ~SpeechDispatcherVoice() override;
     SpeechDispatcherVoice(const SpeechDispatcherVoice&) = delete;
     SpeechDispatcherVoice& operator=(const SpeechDispatcherVoice&) = delete;
 
     void say(std::string sentence) override;
 
-    struct Queue;
-
 private:
-    std::shared_ptr<Queue> queue_;
+    std::unique_ptr<SpeakingThread> thread_;  // none when speech is off
 };

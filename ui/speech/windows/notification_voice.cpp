@@ -1,0 +1,19 @@
+// The speaking thread asks the screen reader's flag before each sentence and raises it while speech is wanted; the
+// game's thread only queues, so a screen reader slow to take a notification holds up no frame, wait or close.
+#include "notification_voice.h"
+
+#include "ui/speech/speaking_thread.h"
+
+NotificationVoice::NotificationVoice(SpeechSetting setting, std::shared_ptr<ScreenReaderChannel> channel) {
+    if (setting == SpeechSetting::Off) return;  // no thread, nothing looked up
+    thread_ = std::make_unique<SpeakingThread>([setting, channel = std::move(channel)](const std::string& sentence) {
+        if (speaksNowAsking(setting, [&] { return std::optional<bool>(channel->screenReaderRuns()); }))
+            channel->raise(sentence);
+    });
+}
+
+NotificationVoice::~NotificationVoice() = default;
+
+void NotificationVoice::say(std::string sentence) {
+    if (thread_) thread_->queue(std::move(sentence));
+}
