@@ -35,7 +35,8 @@ $from_source"
 # import), the checkers the packaging test runs, for the browser tests the page's build, Debian's three engines
 # (Chromium, Firefox ESR, and WebKit's WebDriver with its MiniBrowser) and npm, which installs the browser driver, and
 # for the Windows tests the Windows build, Wine, which runs it, and unzip, which opens its zip; weston with XWayland,
-# the Wayland desktop the Wayland window's tests run on.
+# the Wayland desktop the Wayland window's tests run on; dbus-daemon, a session bus of the speech tests' own, on which
+# they turn the screen reader's flag on and off.
 test="$package $web $windows clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils
 xdotool openbox wmctrl imagemagick-6.q16 desktop-file-utils appstream lintian devscripts chromium firefox-esr
-webkit2gtk-driver npm wine64 unzip weston xwayland"
+webkit2gtk-driver npm wine64 unzip weston xwayland dbus-daemon"
