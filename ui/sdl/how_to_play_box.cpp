@@ -1,4 +1,5 @@
-// F1's box: How to play over the window, opened between turns, and what a press of the start button must be after it.
+// F1's box: How to play over the window, opened between turns, and what a press of the start button must be after it;
+// where no screen reader can read the box, the front end is told, to say the rules instead.
 #include <SDL2/SDL.h>
 
 #include "held_keys.h"
@@ -14,6 +15,8 @@ void SdlWindow::showHowToPlay() {
     spaceHeld_ = false;
     updateStartSunken();
     presentIfDirty();
+    // Queued for the voice, which returns at once: the box opens as soon as it would have.
+    if (boxNotRead_ && !screenReadersReadBoxes()) boxNotRead_();
     {
         const BoxOverTheGame waiting;
         showMessageBoxOver(sdlWindow(), "How to play Plimzo", howToPlay_);

@@ -30,8 +30,9 @@ public:
     // Creates Form1 hidden, as a new window starts: the background picture, a dark grey reel display, three dark
     // red stop/hold buttons, the start button enabled and both counters empty, enlarged by the factor the front end
     // gives. F1 shows howToPlay in a box over the window between turns (how_to_play_box.cpp); when it is empty, F1
-    // does nothing. Throws WindowUnavailable when there is no display to open it on.
-    explicit SdlWindow(const WindowScale& scale, std::string howToPlay = {});
+    // does nothing. Where no screen reader can read that box (SDL's own on X11), boxNotRead is called as it opens, so
+    // that the front end can say the rules instead. Throws WindowUnavailable when there is no display to open it on.
+    explicit SdlWindow(const WindowScale& scale, std::string howToPlay = {}, std::function<void()> boxNotRead = {});
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -87,6 +88,7 @@ private:
     // Enter or Space was held down as the box over the window went: none presses the start button until one is let go.
     bool startKeyHeldThroughBox_ = false;
     std::string howToPlay_;
+    std::function<void()> boxNotRead_;
     bool howToPlayAsked_ = false;  // F1 was pressed: the box opens as soon as no turn runs
     bool shown_ = false;
     bool unloaded_ = false;
@@ -95,13 +97,16 @@ private:
     const std::chrono::steady_clock::time_point clockOrigin_ = std::chrono::steady_clock::now();
 };
 
-// Opens an SDL window for each game, at the front end's scale, with its text of how to play for F1.
+// Opens an SDL window for each game, at the front end's scale, with its text of how to play for F1 and what to do
+// where no screen reader can read F1's box.
 class SdlWindows final : public GameWindows {
 public:
-    explicit SdlWindows(WindowScale scale, std::string howToPlay = {})
-        : scale_(std::move(scale)), howToPlay_(std::move(howToPlay)) {}
+    explicit SdlWindows(WindowScale scale, std::string howToPlay = {}, std::function<void()> boxNotRead = {})
+        : scale_(std::move(scale)), howToPlay_(std::move(howToPlay)), boxNotRead_(std::move(boxNotRead)) {}
 
-    std::unique_ptr<GameWindow> open() override { return std::make_unique<SdlWindow>(scale_, howToPlay_); }
+    std::unique_ptr<GameWindow> open() override {
+        return std::make_unique<SdlWindow>(scale_, howToPlay_, boxNotRead_);
+    }
     // SDL's quit event, which the window takes as a close from outside; with no window open SDL is not running, and
     // it does nothing.
     void askToClose() override;
@@ -109,4 +114,5 @@ public:
 private:
     WindowScale scale_;
     std::string howToPlay_;
+    std::function<void()> boxNotRead_;
 };
