@@ -8,7 +8,9 @@ const std::string_view kUsage =
     "Coins and the record are kept in Plimzo.dat in the current folder; with\n"
     "--from-launcher (the Start menu's shortcut passes it) in %APPDATA%\\Plimzo.\n"
     "The window is enlarged by a whole number that suits the screen's size and\n"
-    "scaling; PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n";
+    "scaling; PLIMZO_SCALE=N (1 to 8) enlarges it N times instead.\n"
+    "While a screen reader runs (Narrator, NVDA, JAWS), the game tells it what\n"
+    "happens; PLIMZO_SPEECH=on tells it always, PLIMZO_SPEECH=off never.\n";
 
 const std::string_view kWhereTheCoinsAreKept =
     "Your coins and record are kept in Plimzo.dat: started from the Start menu, in %APPDATA%\\Plimzo; otherwise "
