@@ -30,6 +30,13 @@ speaking_game() {
 heard() { retry 100 grep -qxF -- "$2" "$WORK/$1.heard"; }
 heard_within() { retry 100 grep -qF -- "$2" "$WORK/$1.heard"; }
 press_on_game() { xdotool windowactivate --sync "$game_window" key "$1"; }
+# The lost turn's end: the reel display hidden, the background's frame shown where it was.
+reels_hidden() { zero "$(differences_in "$1" "$BACKGROUND" $REEL_DISPLAY)"; }
+# spin_after_box NAME: the game's window given the focus back once the box has gone, and shot as NAME.closed, before
+# the start button is clicked: SDL ignores a click that comes within a few milliseconds of the window's focus.
+spin_after_box() {
+    xdotool windowactivate --sync "$game_window" && shoot "$game_window" "$1.closed" && spin "$1.spun"
+}
 
 start_display 1366x768 || exit 1
 
@@ -43,8 +50,9 @@ check "the rules are heard as the box opens: the pay table" heard_within talk "3
 check "the rules are heard as the box opens: where the coins are kept" heard_within talk "Plimzo.dat"
 xdotool key --window "$help_box" Return
 check "Return closes the box" help_box_gone
-check "a click on the start button sets the reels spinning" spin talk.spun
+check "a click on the start button sets the reels spinning" spin_after_box talk
 for i in 0 1 2; do click_button "$game_window" "$i"; done
+check "the lost turn hides the reel display" patiently shoot_until "$game_window" talk.hidden reels_hidden
 check "the lost turn ends the game and the program by itself" await_exit "$game_pid"
 check "the end of the game reached the server before the program ended" \
     heard talk "Game over. 20 coins for next time."
@@ -56,8 +64,9 @@ press_on_game F1
 check "mute: F1 opens the box all the same" await_help_box
 xdotool key --window "$help_box" Return
 check "mute: Return closes the box" help_box_gone
-check "mute: a click on the start button sets the reels spinning" spin mute.spun
+check "mute: a click on the start button sets the reels spinning" spin_after_box mute
 for i in 0 1 2; do click_button "$game_window" "$i"; done
+check "mute: the lost turn hides the reel display" patiently shoot_until "$game_window" mute.hidden reels_hidden
 check "mute: the lost turn ends the game and the program by itself" await_exit "$game_pid"
 check "mute: the save holds a fresh stake of 20 and the record of 5" save_exact "$WORK/mute/Plimzo.dat" 20 5
 check "mute: the server heard nothing" test ! -s "$WORK/mute.heard"

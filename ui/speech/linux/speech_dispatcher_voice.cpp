@@ -10,7 +10,6 @@
 #include <string>
 
 #include "screen_reader.h"
-#include "ui/speech/speaking_thread.h"
 
 namespace {
 
@@ -62,19 +61,13 @@ private:
 }  // namespace
 
 SpeechDispatcherVoice::SpeechDispatcherVoice(SpeechSetting setting) {
-    if (setting == SpeechSetting::Off) return;  // no thread, no bus, no server
+    if (setting == SpeechSetting::Off) return;
     // The thread takes no signal: the ending signals belong to the thread that watches for them and stores the
     // coins, and one delivered here would end the program on its default action. It starts with every signal blocked.
     sigset_t all, before;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &before);
     auto speaker = std::make_shared<Speaker>(setting);
-    thread_ = std::make_unique<SpeakingThread>([speaker](const std::string& sentence) { (*speaker)(sentence); });
+    start([speaker](const std::string& sentence) { (*speaker)(sentence); });
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
-}
-
-SpeechDispatcherVoice::~SpeechDispatcherVoice() = default;
-
-void SpeechDispatcherVoice::say(std::string sentence) {
-    if (thread_) thread_->queue(std::move(sentence));
 }

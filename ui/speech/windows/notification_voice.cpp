@@ -2,18 +2,10 @@
 // game's thread only queues, so a screen reader slow to take a notification holds up no frame, wait or close.
 #include "notification_voice.h"
 
-#include "ui/speech/speaking_thread.h"
-
 NotificationVoice::NotificationVoice(SpeechSetting setting, std::shared_ptr<ScreenReaderChannel> channel) {
-    if (setting == SpeechSetting::Off) return;  // no thread, nothing looked up
-    thread_ = std::make_unique<SpeakingThread>([setting, channel = std::move(channel)](const std::string& sentence) {
+    if (setting == SpeechSetting::Off) return;
+    start([setting, channel = std::move(channel)](const std::string& sentence) {
         if (speaksNowAsking(setting, [&] { return std::optional<bool>(channel->screenReaderRuns()); }))
             channel->raise(sentence);
     });
-}
-
-NotificationVoice::~NotificationVoice() = default;
-
-void NotificationVoice::say(std::string sentence) {
-    if (thread_) thread_->queue(std::move(sentence));
 }

@@ -6,21 +6,10 @@
 
 #include "screen_reader_channel.h"
 #include "ui/speech/speech_setting.h"
-#include "ui/speech/voice.h"
+#include "ui/speech/threaded_voice.h"
 
-class SpeakingThread;
-
-class NotificationVoice final : public Voice {
+class NotificationVoice final : public ThreadedVoice {
 public:
+    // No thread, and nothing looked up, when speech is off.
     NotificationVoice(SpeechSetting setting, std::shared_ptr<ScreenReaderChannel> channel);
-    // Gives the sentences not yet raised a moment, none where a raise is stuck; a thread stuck in a raise is left to
-    // end with the program.
-    ~NotificationVoice() override;
-    NotificationVoice(const NotificationVoice&) = delete;
-    NotificationVoice& operator=(const NotificationVoice&) = delete;
-
-    void say(std::string sentence) override;
-
-private:
-    std::unique_ptr<SpeakingThread> thread_;  // none when speech is off
 };
