@@ -16,7 +16,7 @@ const SESSION_TIMEOUT_MS = 30_000;
 const COMMAND_TIMEOUT_MS = 60_000;
 
 // W3C key codes for the keys the tests press.
-const KEYS = { Space: '\uE00D', Enter: '\uE007', F1: '\uE031' };
+const KEYS = { Space: '\uE00D', Enter: '\uE007', F1: '\uE031', Tab: '\uE004' };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
