@@ -13,6 +13,7 @@ import {
     centre,
     layout,
     playTurn,
+    probeCount,
     root,
     saveLine,
     startDisabled,
@@ -152,6 +153,31 @@ for (const engine of ENGINES) describe(engine, () => {
         const { score, record } = await storedCoins(tab);
         assert.equal(await tab.evaluate(() => document.getElementById('counters').textContent),
             `Coins ${score}, record ${record}`);
+    });
+
+    test('unfocused, the page\'s buttons show nothing over the canvas; the one the keyboard reaches a ring round its control', async (t) => {
+        const shot = async (name, controlsShown) => {
+            await tab.evaluate((shown) => {
+                document.getElementById('controls').hidden = !shown;
+            }, controlsShown);
+            const file = path.join(shots, `${engine}_${name}.png`);
+            await screenshot(tab, file, '#game');
+            return file;
+        };
+        await clickAt(tab, ...centre(layout.reelDisplay)); // the focus on the game, nothing of the game pressed
+        const without = await shot('page_without_buttons', false);
+        const unfocused = await shot('page_buttons_unfocused', true);
+        assert.equal(probeCount('differ', without, unfocused), 0, 'the buttons show nothing');
+        await pressKey(tab, 'Tab');
+        assert.equal(await focused(), 'Start, one coin');
+        // MiniBrowser's window under the tests' Xvfb, which has no window manager, never becomes the active one: its
+        // page has no focus to show (document.hasFocus() is false, and no element matches :focus).
+        if (!(await tab.evaluate(() => document.hasFocus()))) {
+            t.diagnostic(`${engine}'s window is not the active one: no focus is shown`);
+            return;
+        }
+        const focusedShot = await shot('page_button_focused', true);
+        assert.ok(probeCount('differ', without, focusedShot) > 0, 'the focused start button shows its ring');
     });
 
     test('Enter and Space on a focused button press that button alone, never start through the game\'s keys', async () => {
