@@ -21,11 +21,13 @@ EM_JS(void, placeButton, (int index, double left, double top, double width, doub
 
 // aria-disabled rather than disabled: a disabled button loses the keyboard's focus, and the player who pressed start
 // would be thrown out of the controls just as the reels need stopping. A press on it is still handed to the window,
-// which ignores it as it ignores a click on that control.
+// which ignores it as it ignores a click on that control. Only what changed is written: a screen reader may say the
+// focused button again when its name is written anew.
 EM_JS(void, showButton, (int index, const char* name, bool enabled), {
     const button = document.querySelectorAll('#controls button')[index];
-    button.textContent = UTF8ToString(name);
-    button.setAttribute('aria-disabled', String(!enabled));
+    const text = UTF8ToString(name);
+    if (button.textContent !== text) button.textContent = text;
+    if (button.getAttribute('aria-disabled') !== String(!enabled)) button.setAttribute('aria-disabled', String(!enabled));
 });
 
 // Offered while a game runs: a page still loading or waiting for another tab, or a game over, has nothing to press
