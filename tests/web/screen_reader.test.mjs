@@ -164,7 +164,8 @@ for (const engine of ENGINES) describe(engine, () => {
             await screenshot(tab, file, '#game');
             return file;
         };
-        await clickAt(tab, ...centre(layout.reelDisplay)); // the focus on the game, nothing of the game pressed
+        await clickAt(tab, ...centre(layout.reelDisplay)); // nothing of the game is pressed there
+        assert.equal(await focused(), 'canvas', 'a click on the game gives it the keyboard');
         const without = await shot('page_without_buttons', false);
         const unfocused = await shot('page_buttons_unfocused', true);
         assert.equal(probeCount('differ', without, unfocused), 0, 'the buttons show nothing');
