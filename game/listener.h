@@ -39,4 +39,13 @@ public:
     virtual void Revealed(const RevealFacts& /*facts*/) {}
     // The game is over: the fresh stake is stored and the window closes after the final pause.
     virtual void GameEnded(i16 /*stake*/) {}
+
+    // The controls, for a front end that offers them to the player in a form of its own (the page's buttons): told
+    // each time the rules change them, after the window has been told.
+    // The start button was enabled (between turns) or disabled (from a turn's first step to its last).
+    virtual void StartEnabled(bool /*enabled*/) {}
+    // The stop/hold buttons' states changed: what a press on each does follows from its state.
+    virtual void ReelStatesChanged(const ReelStates& /*REELSTATE*/) {}
+    // The counters were shown with these values.
+    virtual void CountersShown(i16 /*RECORD*/, i16 /*SCORE*/) {}
 };

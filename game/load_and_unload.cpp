@@ -5,7 +5,10 @@
 #include "puzzle.h"
 #include "save_file.h"
 
-void showCounters(Game& game) { game.screen.ShowCounters(game.state.RECORD, game.state.SCORE); }
+void showCounters(Game& game) {
+    game.screen.ShowCounters(game.state.RECORD, game.state.SCORE);
+    game.listener.CountersShown(game.state.RECORD, game.state.SCORE);
+}
 
 void Game::Form_Load() {
     if (const auto values = saves.load()) {

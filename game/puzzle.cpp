@@ -30,6 +30,7 @@ void MONDAI(Game& game) {
         game.screen.SetButtonColour(i, ButtonColour::DarkRed);
     }
     for (i16& base : s.BASESPEED) base = static_cast<i16>(roundHalfEven(4.0 * game.random.next()) + 10);
+    game.listener.ReelStatesChanged(s.REELSTATE);
 }
 
 void ClockRandom::reseedFromClock() {

@@ -15,17 +15,20 @@ void Game::Label1_Click(i16 Index) {
             screen.SetButtonColour(Index, ButtonColour::Green);
             reelState = ReelState::HOLD;
             listener.ReelHeld(Index, s.REELPOS[Index], true);
+            listener.ReelStatesChanged(s.REELSTATE);
             break;
         case ReelState::HOLD:
             screen.SetButtonColour(Index, ButtonColour::DarkRed);
             reelState = ReelState::FREE;
             listener.ReelHeld(Index, s.REELPOS[Index], false);
+            listener.ReelStatesChanged(s.REELSTATE);
             break;
         case ReelState::SPIN:
             screen.SetButtonColour(Index, ButtonColour::Red);
             // Never used for a move: the next frame's speed rule lowers it first.
             s.SPEED[Index] = static_cast<i16>(s.BASESPEED[Index] - 1);
             reelState = ReelState::STOP;
+            listener.ReelStatesChanged(s.REELSTATE);
             break;
         default:  // a held reel cannot be released, nor a stop taken back, until the turn ends
             break;
@@ -81,4 +84,5 @@ void ENDSPIN(Game& game) {
             game.screen.SetButtonColour(i, ButtonColour::DarkRed);
         }
     }
+    game.listener.ReelStatesChanged(s.REELSTATE);
 }

@@ -22,6 +22,7 @@ ItemEffects effectsOf(const ReelArray& before, const ReelArray& after) {
 void Game::Command1_Click() {
     GameState& s = state;
     screen.EnableStart(false);
+    listener.StartEnabled(false);
     for (i16 b = 0; b < 3; ++b) {
         screen.DrawLamp(kFoundGroup, b, Lamp::Off);
         screen.DrawLamp(kHitsGroup, b, Lamp::Off);
@@ -31,6 +32,7 @@ void Game::Command1_Click() {
     showCounters(*this);
 
     i16 STOPPED = STARTSPIN(s);
+    listener.ReelStatesChanged(s.REELSTATE);
     const bool CALLTURN = STOPPED == 3;
     while (STOPPED != 3) {
         for (i16 i = 0; i < 3; ++i)
@@ -58,4 +60,5 @@ void Game::Command1_Click() {
         screen.CloseWindow();
     }
     screen.EnableStart(true);
+    listener.StartEnabled(true);
 }

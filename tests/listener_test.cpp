@@ -7,6 +7,8 @@
 #include "game/scoring.h"
 #include "testing/random_play.h"
 #include "speech/collected_voice.h"
+#include "ui/speech/both_hear.h"
+#include "ui/speech/control_names.h"
 #include "ui/speech/sentences.h"
 
 namespace {
@@ -48,6 +50,54 @@ private:
         callsBefore.push_back(screen_.calls.size());
     }
     const HeadlessPresentation& screen_;
+};
+
+// The controls as told, each told change checked against what the window shows at that moment: the stop/hold
+// buttons' colours, the start button's state, the counters' texts. Each change is written down as the controls read.
+class ControlsSeen final : public GameListener {
+public:
+    explicit ControlsSeen(const HeadlessPresentation& screen) : screen_(screen) {}
+
+    void StartEnabled(bool enabled) override {
+        start_ = enabled;
+        if (enabled != screen_.startEnabled) mismatches.push_back("start told " + std::to_string(enabled));
+        note();
+    }
+    void ReelStatesChanged(const ReelStates& REELSTATE) override {
+        reels_ = REELSTATE;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (colourOf(REELSTATE[i]) != screen_.buttons[i]) mismatches.push_back("button " + std::to_string(i));
+        note();
+    }
+    void CountersShown(i16 RECORD, i16 SCORE) override {
+        if (std::to_string(RECORD) != screen_.label2 || std::to_string(SCORE) != screen_.label3)
+            mismatches.push_back("counters " + std::to_string(RECORD) + " " + std::to_string(SCORE));
+        counters.push_back(screen_.label3 + " " + screen_.label2);
+    }
+
+    std::vector<std::string> readings;  // "start|reel 1|reel 2|reel 3", a name with " (off)" where a press does nothing
+    std::vector<std::string> counters;  // "SCORE RECORD" as each showing left them
+    std::vector<std::string> mismatches;
+
+private:
+    static ButtonColour colourOf(ReelState state) {
+        switch (state) {
+            case ReelState::HOLD:
+            case ReelState::HELD: return ButtonColour::Green;
+            case ReelState::STOP: return ButtonColour::Red;
+            default: return ButtonColour::DarkRed;
+        }
+    }
+    static std::string read(const ControlReading& control) { return control.name + (control.enabled ? "" : " (off)"); }
+    void note() {
+        std::string line = read(startReading(start_, reels_));
+        for (i16 i = 0; i < 3; ++i) line += "|" + read(reelReading(i, reels_[static_cast<std::size_t>(i)]));
+        if (readings.empty() || readings.back() != line) readings.push_back(line);
+    }
+
+    const HeadlessPresentation& screen_;
+    bool start_ = true;  // a new window's start button is enabled
+    ReelStates reels_{};
 };
 
 double position(int k) { return k / 8.0; }
@@ -192,13 +242,84 @@ TEST_F(Listened, RunningOutTellsItThenTheRevealThenTheEndBeforeTheWindowGoes) {
     EXPECT_EQ(heard.callsBefore[2], firstOf(Kind::HideReels)) << "queued before the final pause and the close";
 }
 
-// Whole games: the presentation calls, with their times, are the same whoever listens.
+// The controls a front end mirrors (the page's buttons), told as the rules change them, read as a player hears them.
+class ControlsTold : public ::testing::Test {
+protected:
+    ControlsTold() { screen.attach(game); }
+    void clickAfterFrame(i16 button, int frame) {
+        screen.schedule(screen.clock + 50 * static_cast<std::uint32_t>(frame - 1) + 1, {HeadlessEvent::Kind::ClickButton, button});
+    }
+
+    Picture background{layout::kFormWidth, layout::kFormHeight, {1, 2, 0}};
+    Picture sheet = coordinateSheet();
+    HeadlessPresentation screen{background, sheet};
+    ScriptedRandom random{kTwoInPlace};
+    MemorySaveStore saves;
+    ControlsSeen seen{screen};
+    Game game{screen, random, saves, seen};
+};
+
+TEST_F(ControlsTold, ATurnWithAHoldThenACallThatEndsTheGame) {
+    saves.line = formatSaveLine(2, 5);
+    game.Form_Load();
+    game.Label1_Click(0);
+    game.Label1_Click(0);
+    game.Label1_Click(0);
+    clickAfterFrame(1, 2);
+    clickAfterFrame(1, 3);  // refused: a stop is not taken back, and nothing is told
+    clickAfterFrame(0, 3);  // a held reel takes no press
+    clickAfterFrame(2, 4);
+    game.Command1_Click();
+    const std::vector<std::string> turn{
+        "Start, one coin|Reel 1: hold|Reel 2: hold|Reel 3: hold",
+        "Start, one coin|Reel 1: held|Reel 2: hold|Reel 3: hold",
+        "Start, one coin|Reel 1: hold|Reel 2: hold|Reel 3: hold",
+        "Start, one coin|Reel 1: held|Reel 2: hold|Reel 3: hold",
+        "Start, one coin (off)|Reel 1: held|Reel 2: hold|Reel 3: hold",
+        "Start, one coin (off)|Reel 1: held (off)|Reel 2: stop|Reel 3: stop",
+        "Start, one coin (off)|Reel 1: held (off)|Reel 2: stopped (off)|Reel 3: stop",
+        "Start, one coin (off)|Reel 1: held (off)|Reel 2: stopped (off)|Reel 3: stopped (off)",
+        "Start, one coin (off)|Reel 1: held|Reel 2: hold|Reel 3: hold",
+        "Start, one coin|Reel 1: held|Reel 2: hold|Reel 3: hold",
+    };
+    EXPECT_EQ(seen.readings, turn);
+    EXPECT_EQ(seen.counters, (std::vector<std::string>{"2 5", "1 5"}));
+
+    seen.readings.clear();
+    game.state.REELPOS = {16, 16, 16};
+    game.state.ANSWER = {48, 48, 48};  // the call finds nothing
+    game.Label1_Click(1);
+    game.Label1_Click(2);
+    random.push({position(6)});
+    EXPECT_THROW(game.Command1_Click(), ProgramEnd) << "the call spends the last coin and pays nothing";
+    const std::vector<std::string> call{
+        "Start, one coin|Reel 1: held|Reel 2: held|Reel 3: hold",
+        "Call, one coin|Reel 1: held|Reel 2: held|Reel 3: held",
+        "Call, one coin (off)|Reel 1: held|Reel 2: held|Reel 3: held",
+        "Call, one coin (off)|Reel 1: held (off)|Reel 2: held (off)|Reel 3: held (off)",
+        "Start, one coin (off)|Reel 1: hold|Reel 2: hold|Reel 3: hold",  // the new puzzle, in the final pause
+    };
+    EXPECT_EQ(seen.readings, call);
+    EXPECT_EQ(seen.mismatches, std::vector<std::string>{});
+}
+
+// Whole games: the presentation calls, with their times, are the same whoever listens, to the sentences and to the
+// controls.
 TEST(ListeningChangesNothing, WholeGamesShowTheSameCallsAtTheSameTimes) {
     CollectedVoice voice;
-    Narrator listener(voice);
+    Narrator narrator(voice);
+    class Controls final : public GameListener {
+    public:
+        void StartEnabled(bool) override { ++told; }
+        void ReelStatesChanged(const ReelStates&) override { ++told; }
+        void CountersShown(i16, i16) override { ++told; }
+        long told = 0;
+    } controls;
+    BothHear listener(narrator, controls);
     const SoakReport alone = playRandomly(1500, 77, Game::nobodyListens(), true);
     const SoakReport listened = playRandomly(1500, 77, listener, true);
     EXPECT_GT(voice.sentences.size(), 1500u);
+    EXPECT_GT(controls.told, 3 * 1500);
     EXPECT_EQ(std::count_if(voice.sentences.begin(), voice.sentences.end(),
                             [](const std::string& line) { return line.starts_with("Game over"); }),
               listened.gamesEnded);

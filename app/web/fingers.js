@@ -8,27 +8,13 @@
   const fingers = new Map(); // identifier -> where it came down and, once lifted, where it let go
   const waiting = []; // identifiers of fingers not yet handed over, in the order they came down
   let live = null; // the finger the window is being handed as the mouse
-  const send = (type, x, y, buttons) => canvas.dispatchEvent(new MouseEvent(type, {
-    bubbles: type !== 'mouseenter', cancelable: true, view: window, clientX: x, clientY: y, button: 0, buttons,
-  }));
-  // SDL takes a button's place from the pointer's last motion, and its window from the pointer entering it: each
-  // press and release is moved to first.
-  const mouse = (type, x, y) => {
-    if (type === 'mousedown') {
-      send('mouseenter', x, y, 0);
-      send('mousemove', x, y, 0);
-    }
-    if (type === 'mouseup') send('mousemove', x, y, 1);
-    send(type, x, y, type === 'mouseup' ? 0 : 1);
-  };
-
   function handOver() {
     while (live === null && waiting.length > 0) {
       const id = waiting.shift();
       const finger = fingers.get(id);
-      mouse('mousedown', finger.x, finger.y);
+      mouseOnCanvas('mousedown', finger.x, finger.y);
       if (finger.lifted) {
-        mouse('mouseup', finger.lifted.x, finger.lifted.y);
+        mouseOnCanvas('mouseup', finger.lifted.x, finger.lifted.y);
         fingers.delete(id);
       } else {
         live = id;
@@ -50,12 +36,12 @@
       } else if (!finger) {
         continue;
       } else if (event.type === 'touchmove') {
-        if (id === live) mouse('mousemove', touch.clientX, touch.clientY);
+        if (id === live) mouseOnCanvas('mousemove', touch.clientX, touch.clientY);
       } else {
         // A cancelled touch lets go far off the canvas, so it clicks nothing.
         const at = event.type === 'touchcancel' ? { x: -1e6, y: -1e6 } : { x: touch.clientX, y: touch.clientY };
         if (id === live) {
-          mouse('mouseup', at.x, at.y);
+          mouseOnCanvas('mouseup', at.x, at.y);
           fingers.delete(id);
           live = null;
         } else {

@@ -1,14 +1,29 @@
-// Plimzo in the browser: the rules in the SDL window on the page's canvas, the coins in the page's localStorage.
+// Plimzo in the browser: the rules in the SDL window on the page's canvas, the coins in the page's localStorage, what
+// happens said in the page's live region and the controls offered as the page's own buttons.
+#include <SDL2/SDL_hints.h>
+
 #include "app/play.h"
 #include "page.h"
+#include "page_controls.h"
 #include "platform/web/local_storage_store.h"
 #include "ui/sdl/window.h"
+#include "ui/speech/both_hear.h"
+#include "ui/speech/sentences.h"
+#include "ui/speech/web/live_region_voice.h"
 
 int main() {
     LocalStorageStore saves;
+    // SDL takes the keys of the canvas alone, not of the whole page: a focused page button takes its own Enter and
+    // Space, and Tab can leave the game (controls.js). Set before SDL makes the window, which is when it listens.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     // The page enlarges the canvas itself, by a whole number that fits the tab, so the window stays at the game's
     // own size. It cannot close its tab: the end of a game leaves the uncovered picture, and Play again opens a new
     // window on the same canvas, whose Form_Load finds the fresh stake the end stored.
     SdlWindows windows([](int) { return 1; });
-    return play({.saves = saves, .windows = windows, .awaitPlayAgain = awaitPlayAgain});
+    // Always heard: the live region is silent unless a screen reader reads it.
+    LiveRegionVoice voice;
+    Narrator narrator(voice);
+    PageControls controls;
+    BothHear listener(narrator, controls);
+    return play({.saves = saves, .windows = windows, .awaitPlayAgain = awaitPlayAgain, .listener = &listener});
 }

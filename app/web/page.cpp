@@ -5,25 +5,15 @@
 
 namespace {
 
-// The control takes the keyboard focus, and Enter or Space use it as they would use the start button: SDL's own key
-// handler keeps the browser from pressing a focused button itself.
+// The control takes the keyboard's focus, and Enter or Space use it as any focused button (SDL takes the keys of
+// the canvas alone). Once used, the focus goes back to the game, for its keys.
 EM_ASYNC_JS(void, playAgainClicked, (), {
     const again = document.getElementById('again');
     again.hidden = false;
     again.focus();
-    await new Promise((resolve) => {
-        const onKey = (event) => {
-            if (event.key === 'Enter' || event.key === ' ') done();
-        };
-        function done() {
-            again.removeEventListener('click', done);
-            removeEventListener('keydown', onKey);
-            resolve();
-        }
-        again.addEventListener('click', done);
-        addEventListener('keydown', onKey);
-    });
+    await new Promise((resolve) => again.addEventListener('click', resolve, { once: true }));
     again.hidden = true;
+    document.getElementById('canvas').focus({ preventScroll: true });
 });
 
 }  // namespace

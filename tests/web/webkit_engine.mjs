@@ -16,7 +16,10 @@ const SESSION_TIMEOUT_MS = 30_000;
 const COMMAND_TIMEOUT_MS = 60_000;
 
 // W3C key codes for the keys the tests press.
-const KEYS = { Space: '\uE00D', Enter: '\uE007', F1: '\uE031' };
+// How WebDriver names an element in its answers.
+const ELEMENT_KEY = 'element-6066-11e4-a52e-4f735466cecf';
+
+const KEYS = { Space: '\uE00D', Enter: '\uE007', F1: '\uE031', Tab: '\uE004' };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -219,6 +222,19 @@ export async function launchWebKit({ width = 480, height = 520 } = {}) {
                 }
             },
             log: () => readTestLog(evaluate),
+            // What WebKit's accessibility makes of each element the CSS selector finds: WebDriver's computed role and
+            // computed label, in document order. The label is asked for first: WebKitGTK's driver answers the role
+            // with an "unknown error" while the page's accessibility objects are yet to be made, which asking for a
+            // label makes.
+            async accessible(selector) {
+                const found = [];
+                for (const element of await on('POST', '/elements', { using: 'css selector', value: selector })) {
+                    const id = element[ELEMENT_KEY];
+                    const label = await on('GET', `/element/${id}/computedlabel`);
+                    found.push({ role: await on('GET', `/element/${id}/computedrole`), label });
+                }
+                return found;
+            },
         };
     }
 

@@ -1,4 +1,4 @@
-// The start keys on the page: SDL sees every key the page gets, since no box ever comes between.
+// The start keys on the page: no box ever comes between SDL and the keys it takes, those of the canvas.
 #include "ui/sdl/held_keys.h"
 
 bool startKeyHeld(SDL_Window&) { return false; }
