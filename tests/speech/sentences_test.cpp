@@ -55,11 +55,11 @@ TEST(Sentences, WhatThePlayerHears) {
              {held(0, -16, false), "Reel 1 free, Spiky."},
              {spinEnded({48, 272, 16}, none, 2, 1, 19), "Cat, Bomb, Hairpin. 2 found, 1 in place. 19 coins."},
              {spinEnded({112, 272, 304}, {ItemEffect::Slower, ItemEffect::Faster, ItemEffect::None}, 0, 0, 5),
-              "Magnifier, Bomb, Spiky. Reel 1 slower. Reel 2 faster. none found. 5 coins."},
+              "Magnifier, Bomb, Spiky. Reel 1 slower. Reel 2 faster. None found. 5 coins."},
              {spinEnded({48, 48, 48}, none, 3, 3, 1), "Cat, Cat, Cat. 3 found, 3 in place. 1 coin."},
              {coinsRanOut(), "Out of coins. The answer:"},
              {revealed(call), "Call. Answer Hairpin, Cat, Blue. 2 found, 2 in place. Pays 15. 34 coins. New record."},
-             {revealed(broke), "Reels Monster, Brown, Spiky. Answer Hairpin, Hairpin, Hairpin. none found. Pays 0. 0 coins."},
+             {revealed(broke), "Reels Monster, Brown, Spiky. Answer Hairpin, Hairpin, Hairpin. None found. Pays 0. 0 coins."},
              {revealed(one), "Call. Answer Hairpin, Cat, Rosy. 2 found, 0 in place. Pays 10. 1 coin."},
              {ended(20), "Game over. 20 coins for next time."},
          })
@@ -79,7 +79,7 @@ TEST(Narrator, SaysEachFactInOrder) {
     listener.GameEnded(20);
     EXPECT_EQ(voice.sentences, (std::vector<std::string>{
                                sentences::started(20, 3), "Reel 3 held, Blue.", "Hairpin, Hairpin, Blue. 1 found, 1 in place. 19 coins.",
-                               sentences::coinsRanOut(), "Reels Hairpin, Hairpin, Hairpin. Answer Cat, Cat, Cat. none found. Pays 0. 0 coins.",
+                               sentences::coinsRanOut(), "Reels Hairpin, Hairpin, Hairpin. Answer Cat, Cat, Cat. None found. Pays 0. 0 coins.",
                                sentences::ended(20)}));
 }
 

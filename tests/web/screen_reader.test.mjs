@@ -204,7 +204,7 @@ for (const engine of ENGINES) describe(engine, () => {
         await listen();
         await playTurn(tab);
         const [spin] = await heardUntil('the turn is told', 1);
-        const spun = spin.match(/^\w+, \w+, \w+\.( Reel \d (slower|faster)\.)* (none found|\d found, \d in place)\. (-?\d+) coins?\.$/);
+        const spun = spin.match(/^\w+, \w+, \w+\.( Reel \d (slower|faster)\.)* (None found|\d found, \d in place)\. (-?\d+) coins?\.$/);
         assert.ok(spun, `the turn: ${spin}`);
         const { score, record } = await storedCoins(tab);
         assert.equal(Number(spun[4]), score, 'the coins said are the coins stored');
@@ -225,7 +225,7 @@ for (const engine of ENGINES) describe(engine, () => {
         await pressKey(tab, 'Space');
         await canvasUntil(tab, 'the call is over', startEnabled, 60_000);
         const call = (await heardUntil('the call is told', 7))[6];
-        const called = call.match(/^Call\. Answer \w+, \w+, \w+\. (none found|\d found, \d in place)\. Pays (\d+)\. (\d+) coins?\.( New record\.)?$/);
+        const called = call.match(/^Call\. Answer \w+, \w+, \w+\. (None found|\d found, \d in place)\. Pays (\d+)\. (\d+) coins?\.( New record\.)?$/);
         assert.ok(called, `the call: ${call}`);
         const afterCall = await storedCoins(tab);
         assert.equal(Number(called[3]), afterCall.score, 'the coins said are the coins stored');
@@ -242,7 +242,7 @@ for (const engine of ENGINES) describe(engine, () => {
         await playTurn(tab);
         const [ranOut, reveal] = await heardUntil('the reveal is told', 2);
         assert.equal(ranOut, 'Out of coins. The answer:');
-        const revealed = reveal.match(/^Reels \w+, \w+, \w+\. Answer \w+, \w+, \w+\. (none found|\d found, \d in place)\. Pays (\d+)\. (\d+) coins?\.( New record\.)?$/);
+        const revealed = reveal.match(/^Reels \w+, \w+, \w+\. Answer \w+, \w+, \w+\. (None found|\d found, \d in place)\. Pays (\d+)\. (\d+) coins?\.( New record\.)?$/);
         assert.ok(revealed, `the reveal: ${reveal}`);
         if (Number(revealed[3]) === 0) {
             const heard = await heardUntil('the end is told', 3);

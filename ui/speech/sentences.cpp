@@ -11,7 +11,7 @@ std::string coins(i16 n) { return number(n) + (n == 1 ? " coin" : " coins"); }
 
 std::string reelNumber(std::size_t i) { return number(static_cast<i16>(i + 1)); }
 
-// "Cat, Bomb, Blush"
+// "Cat, Bomb, Rosy"
 std::string symbols(const ReelArray& positions) {
     std::string said;
     for (std::size_t i = 0; i < positions.size(); ++i) {
@@ -21,9 +21,9 @@ std::string symbols(const ReelArray& positions) {
     return said;
 }
 
-// "2 found, 1 in place", the lamps' two rows; "none found" when every lamp stays dark.
+// "2 found, 1 in place", the lamps' two rows; "None found" when every lamp stays dark (it always begins a sentence).
 std::string counts(i16 FOUND, i16 HITS) {
-    if (FOUND == 0) return "none found";
+    if (FOUND == 0) return "None found";
     return number(FOUND) + " found, " + number(HITS) + " in place";
 }
 
