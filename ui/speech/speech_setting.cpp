@@ -18,7 +18,3 @@ bool speaksNow(SpeechSetting setting, std::optional<bool> screenReaderOn) {
     }
     return screenReaderOn.value_or(false);
 }
-
-bool speaksNowAsking(SpeechSetting setting, const std::function<std::optional<bool>()>& askScreenReader) {
-    return speaksNow(setting, setting == SpeechSetting::FollowScreenReader ? askScreenReader() : std::nullopt);
-}

@@ -1,7 +1,6 @@
 // Whether the game speaks: PLIMZO_SPEECH=on or off decides; otherwise it speaks while the desktop's screen reader is on.
 #pragma once
 
-#include <functional>
 #include <optional>
 
 enum class SpeechSetting { On, Off, FollowScreenReader };
@@ -11,7 +10,3 @@ SpeechSetting speechSetting(const char* value);
 
 // Whether a sentence is said now; screenReaderOn is empty where no desktop says (no bus, no accessibility service).
 bool speaksNow(SpeechSetting setting, std::optional<bool> screenReaderOn);
-
-// The same, asking the screen reader (empty where no desktop says) only where the setting follows it: a voice asks it
-// before each sentence, so that turning the screen reader on or off while the game runs is followed.
-bool speaksNowAsking(SpeechSetting setting, const std::function<std::optional<bool>()>& askScreenReader);

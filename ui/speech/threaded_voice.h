@@ -1,9 +1,12 @@
 // A voice whose sentences are said on a thread of its own: what the desktops' voices are made of.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/speech/speaking_thread.h"
+#include "ui/speech/speech_setting.h"
 #include "ui/speech/voice.h"
 
 class ThreadedVoice : public Voice {
@@ -16,8 +19,11 @@ protected:
     // Gives the sentences not yet said a moment (the end of the game), none where the speaker is stuck; a thread
     // stuck in a speech server or a screen reader is left to end with the program.
     ~ThreadedVoice() override;
-    // Starts the thread, which says each sentence with `speak`.
-    void start(SpeakingThread::Speak speak);
+    // Whether the desktop's screen reader is on now (empty where no desktop says); asked on the thread.
+    using AskScreenReader = std::function<std::optional<bool>()>;
+    // Starts the thread unless speech is off. It says each sentence with `speak` while speech is wanted, asking the
+    // screen reader before each one where the setting follows it, so that turning it on or off in a game is followed.
+    void start(SpeechSetting setting, AskScreenReader askScreenReader, SpeakingThread::Speak speak);
 
 private:
     std::unique_ptr<SpeakingThread> thread_;

@@ -43,31 +43,23 @@ private:
     bool triedToOpen_ = false;
 };
 
-// What the thread owns: the bus and the server live and die with it, on it.
-class Speaker {
-public:
-    explicit Speaker(SpeechSetting setting) : setting_(setting) {}
-
-    void operator()(const std::string& sentence) {
-        if (speaksNowAsking(setting_, [this] { return screenReader_.now(); })) server_.say(sentence);
-    }
-
-private:
-    SpeechSetting setting_;
-    ScreenReaderFlag screenReader_;
-    Server server_;
+// What the thread owns: the bus and the server live and die with it, and are used on it alone.
+struct Speaker {
+    ScreenReaderFlag screenReader;
+    Server server;
 };
 
 }  // namespace
 
 SpeechDispatcherVoice::SpeechDispatcherVoice(SpeechSetting setting) {
-    if (setting == SpeechSetting::Off) return;
     // The thread takes no signal: the ending signals belong to the thread that watches for them and stores the
     // coins, and one delivered here would end the program on its default action. It starts with every signal blocked.
     sigset_t all, before;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &before);
-    auto speaker = std::make_shared<Speaker>(setting);
-    start([speaker](const std::string& sentence) { (*speaker)(sentence); });
+    auto speaker = std::make_shared<Speaker>();
+    start(
+        setting, [speaker] { return speaker->screenReader.now(); },
+        [speaker](const std::string& sentence) { speaker->server.say(sentence); });
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }

@@ -3,9 +3,7 @@
 #include "notification_voice.h"
 
 NotificationVoice::NotificationVoice(SpeechSetting setting, std::shared_ptr<ScreenReaderChannel> channel) {
-    if (setting == SpeechSetting::Off) return;
-    start([setting, channel = std::move(channel)](const std::string& sentence) {
-        if (speaksNowAsking(setting, [&] { return std::optional<bool>(channel->screenReaderRuns()); }))
-            channel->raise(sentence);
-    });
+    start(
+        setting, [channel] { return std::optional<bool>(channel->screenReaderRuns()); },
+        [channel](const std::string& sentence) { channel->raise(sentence); });
 }
