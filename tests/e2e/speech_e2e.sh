@@ -38,6 +38,19 @@ spin_after_box() {
     xdotool windowactivate --sync "$game_window" && shoot "$game_window" "$1.closed" && spin "$1.spun"
 }
 
+# box_closed_and_turn_lost NAME: F1's box closed with Return, then the one turn a game from 0 coins has, lost: the reel
+# display hidden, the game and the program ended by themselves, the save holding a fresh stake of 20 and the record of 5.
+box_closed_and_turn_lost() {
+    local name=$1 i
+    xdotool key --window "$help_box" Return
+    check "$name: Return closes the box" help_box_gone
+    check "$name: a click on the start button sets the reels spinning" spin_after_box "$name"
+    for i in 0 1 2; do click_button "$game_window" "$i"; done
+    check "$name: the lost turn hides the reel display" patiently shoot_until "$game_window" "$name.hidden" reels_hidden
+    check "$name: the lost turn ends the game and the program by itself" await_exit "$game_pid"
+    check "$name: the save holds a fresh stake of 20 and the record of 5" save_exact "$WORK/$name/Plimzo.dat" 20 5
+}
+
 start_display 1366x768 || exit 1
 
 # ---- A server that answers ----
@@ -48,27 +61,15 @@ check "F1 opens the box" await_help_box
 check "the rules are heard as the box opens: the calls" heard_within talk "Hold all three and press start to call"
 check "the rules are heard as the box opens: the pay table" heard_within talk "3 yellow: 30 coins; with 1 red: 31"
 check "the rules are heard as the box opens: where the coins are kept" heard_within talk "Plimzo.dat"
-xdotool key --window "$help_box" Return
-check "Return closes the box" help_box_gone
-check "a click on the start button sets the reels spinning" spin_after_box talk
-for i in 0 1 2; do click_button "$game_window" "$i"; done
-check "the lost turn hides the reel display" patiently shoot_until "$game_window" talk.hidden reels_hidden
-check "the lost turn ends the game and the program by itself" await_exit "$game_pid"
+box_closed_and_turn_lost talk
 check "the end of the game reached the server before the program ended" \
     heard talk "Game over. 20 coins for next time."
-check "the save holds a fresh stake of 20 and the record of 5" save_exact "$WORK/talk/Plimzo.dat" 20 5
 
 # ---- A server that never answers ----
 check "mute: the game starts, speaking to a server that never answers" speaking_game mute mute
 press_on_game F1
 check "mute: F1 opens the box all the same" await_help_box
-xdotool key --window "$help_box" Return
-check "mute: Return closes the box" help_box_gone
-check "mute: a click on the start button sets the reels spinning" spin_after_box mute
-for i in 0 1 2; do click_button "$game_window" "$i"; done
-check "mute: the lost turn hides the reel display" patiently shoot_until "$game_window" mute.hidden reels_hidden
-check "mute: the lost turn ends the game and the program by itself" await_exit "$game_pid"
-check "mute: the save holds a fresh stake of 20 and the record of 5" save_exact "$WORK/mute/Plimzo.dat" 20 5
+box_closed_and_turn_lost mute
 check "mute: the server heard nothing" test ! -s "$WORK/mute.heard"
 
 finish

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import { ENGINES, launch, waitForFirstFrame } from './browser.mjs';
-import { SAVE_KEY, canvasPng, e2eHelpers, fromEnvironment, probeCount, root } from './game_kit.mjs';
+import { SAVE_KEY, builtPage, canvasPng, e2eHelpers, fromEnvironment, probeCount } from './game_kit.mjs';
 import { serveForTests } from './test_log.mjs';
 
 describe('the page and the desktop window draw the same first frame for the same save', () => {
@@ -15,7 +15,7 @@ describe('the page and the desktop window draw the same first frame for the same
     const desktopShot = fromEnvironment('PLIMZO_DESKTOP_FIRST_FRAME');
 
     for (const engine of ENGINES) test(engine, async () => {
-        const server = await serveForTests(path.join(root, 'build/web'));
+        const server = await serveForTests(builtPage);
         const browser = await launch(engine);
         try {
             const tab = await browser.open(server.url);

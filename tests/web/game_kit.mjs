@@ -13,6 +13,9 @@ import { clickAt, readCanvas, waitInPage } from './browser.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, '../..');
 export const SAVE_KEY = 'Plimzo.dat';
+// The page tools/web builds, and where the tests leave their screenshots for a person to look at.
+export const builtPage = path.join(root, 'build/web');
+export const screens = path.join(root, 'build/web-screens');
 
 export function fromEnvironment(name) {
     const value = process.env[name];

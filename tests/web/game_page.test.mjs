@@ -22,6 +22,7 @@ import {
     SAVE_KEY,
     allColour,
     boxPixels,
+    builtPage,
     buttonIs,
     canvasPng,
     canvasUntil,
@@ -31,9 +32,9 @@ import {
     pictures,
     playTurn,
     probeCount,
-    root,
     sameAsSheet,
     saveLine,
+    screens,
     startDisabled,
     startEnabled,
     storedCoins,
@@ -42,8 +43,6 @@ import {
 } from './game_kit.mjs';
 import { serveForTests } from './test_log.mjs';
 
-const site = path.join(root, 'build/web');
-const shots = path.join(root, 'build/web-screens');
 
 // Whether the reel display shows, in every reel's window, a whole sheet cell above a whole sheet cell: the reel's
 // symbol and the answer's, as a reveal leaves them (a reel at rest shows halves of two symbols in each half).
@@ -68,8 +67,8 @@ for (const engine of ENGINES) describe(engine, () => {
     let firstFrame; // the canvas of a new game without any save: RECORD 0, SCORE 20
 
     before(async () => {
-        assert.ok(fs.existsSync(path.join(site, 'index.html')), `${site} is missing: run tools/web first`);
-        server = await serveForTests(site);
+        assert.ok(fs.existsSync(path.join(builtPage, 'index.html')), `${builtPage} is missing: run tools/web first`);
+        server = await serveForTests(builtPage);
         browser = await launch(engine);
         tab = await open();
     });
@@ -93,7 +92,7 @@ for (const engine of ENGINES) describe(engine, () => {
     const click = (box) => clickAt(tab, ...centre(box));
     const tap = (box) => tapAt(tab, ...centre(box));
     const until = (what, condition, timeout) => canvasUntil(tab, what, condition, timeout);
-    const shot = (name) => screenshot(tab, path.join(shots, `${engine}_${name}.png`));
+    const shot = (name) => screenshot(tab, path.join(screens, `${engine}_${name}.png`));
 
     test('the first frame: the canvas at a whole scale, dark grey reels, dark red buttons, both counters, the start button', async () => {
         assert.equal(await tab.title(), 'Plimzo');
@@ -229,7 +228,7 @@ for (const engine of ENGINES) describe(engine, () => {
             const { top } = how.getBoundingClientRect();
             return document.activeElement === how && top >= 0 && top < innerHeight / 2;
         });
-        await screenshot(tab, path.join(shots, `${engine}_how_to_play.png`), '#how');
+        await screenshot(tab, path.join(screens, `${engine}_how_to_play.png`), '#how');
         // A header row of red lamps, then a row for each count of yellow ones: coins, or a dash where scoring never
         // gives the pair (the numbers themselves are checked against the rules by how_to_play_test).
         const rows = await tab.evaluate(() => [...document.querySelectorAll('#how table tr')]
@@ -345,7 +344,7 @@ for (const engine of ENGINES) describe(engine, () => {
         assert.deepEqual(offOrigin(allRequests, server.url), []);
         const own = allRequests.filter((url) => new URL(url).origin === new URL(server.url).origin);
         const paths = new Set(own.map((url) => new URL(url).pathname));
-        const built = new Set(['/', ...fs.readdirSync(site).map((name) => `/${name}`)]);
+        const built = new Set(['/', ...fs.readdirSync(builtPage).map((name) => `/${name}`)]);
         assert.deepEqual([...paths].filter((asked) => !built.has(asked)), []);
         for (const code of ['/', '/index.js', '/index.wasm']) assert.ok(paths.has(code), `${code} was loaded`);
     });

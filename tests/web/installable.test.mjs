@@ -6,6 +6,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { inEachEngine, waitForFirstFrame, waitInPage } from './browser.mjs';
 import {
+    builtPage,
     canvasUntil,
     playTurn,
     probeCount,
@@ -18,12 +19,11 @@ import {
 } from './game_kit.mjs';
 import { serveForTests } from './test_log.mjs';
 
-const built = path.join(root, 'build/web');
 
 // A copy of the built page of this test's own, which the rebuild test may change and rebuild.
 function copyOfSite(name) {
     const site = path.join(scratch, name);
-    fs.cpSync(built, site, { recursive: true });
+    fs.cpSync(builtPage, site, { recursive: true });
     return site;
 }
 
@@ -65,11 +65,11 @@ test('the icons are the desktop icon enlarged by whole numbers: 192 and 512 px, 
     for (const [name, drawing] of cases) {
         const expected = path.join(scratch, `expected-${name}`);
         execFileSync('convert', [icon, ...drawing, expected]);
-        assert.equal(probeCount('differ', path.join(built, name), expected), 0, name);
+        assert.equal(probeCount('differ', path.join(builtPage, name), expected), 0, name);
     }
-    const manifest = JSON.parse(fs.readFileSync(path.join(built, 'manifest.webmanifest'), 'utf8'));
+    const manifest = JSON.parse(fs.readFileSync(path.join(builtPage, 'manifest.webmanifest'), 'utf8'));
     for (const { src, sizes } of manifest.icons) {
-        const size = execFileSync(path.join(process.env.PLIMZO_E2E_HELPERS, 'shot_probe'), ['size', path.join(built, src)], {
+        const size = execFileSync(path.join(process.env.PLIMZO_E2E_HELPERS, 'shot_probe'), ['size', path.join(builtPage, src)], {
             encoding: 'utf8',
         }).trim();
         assert.equal(size, sizes, src);
@@ -77,12 +77,12 @@ test('the icons are the desktop icon enlarged by whole numbers: 192 and 512 px, 
 });
 
 test('the service worker lists exactly the build\'s files, each with its SHA-256', () => {
-    const worker = fs.readFileSync(path.join(built, 'sw.js'), 'utf8');
+    const worker = fs.readFileSync(path.join(builtPage, 'sw.js'), 'utf8');
     const files = JSON.parse(/const FILES = (\{.*\});/.exec(worker)[1]);
-    const onDisk = fs.readdirSync(built).filter((name) => name !== 'sw.js').sort();
+    const onDisk = fs.readdirSync(builtPage).filter((name) => name !== 'sw.js').sort();
     assert.deepEqual(Object.keys(files).sort(), onDisk);
     for (const name of onDisk) {
-        const hash = execFileSync('sha256sum', [path.join(built, name)], { encoding: 'utf8' }).split(' ')[0];
+        const hash = execFileSync('sha256sum', [path.join(builtPage, name)], { encoding: 'utf8' }).split(' ')[0];
         assert.equal(files[name], hash, name);
     }
 });
@@ -93,7 +93,7 @@ inEachEngine((engine, browser) => {
             t.skip('only Chromium tells installability (DevTools protocol)');
             return;
         }
-        const server = await serveForTests(built);
+        const server = await serveForTests(builtPage);
         try {
             const tab = await browser().open(server.url);
             await waitInPage(tab, 'the service worker controls the page', cachesOnceControlled);
@@ -157,8 +157,8 @@ inEachEngine((engine, browser) => {
 
     test('two builds served under two paths of one site each keep their own cache, and both load offline', async () => {
         const site = path.join(scratch, `${engine}-two-builds`);
-        fs.cpSync(built, path.join(site, 'a'), { recursive: true });
-        fs.cpSync(built, path.join(site, 'b'), { recursive: true });
+        fs.cpSync(builtPage, path.join(site, 'a'), { recursive: true });
+        fs.cpSync(builtPage, path.join(site, 'b'), { recursive: true });
         rebuild(path.join(site, 'b'));
         let server = await serveForTests(site);
         try {

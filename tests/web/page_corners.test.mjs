@@ -7,12 +7,12 @@ import { CAN_TOUCH, clickAt, inEachEngine, launch, pagePoint, waitForFirstFrame,
 import {
     SAVE_KEY,
     boxPixels,
+    builtPage,
     buttonIs,
     canvasUntil,
     centre,
     layout,
     pageShows,
-    root,
     saveLine,
     scratch,
     startDisabled,
@@ -22,7 +22,6 @@ import {
 } from './game_kit.mjs';
 import { inServedTab, serveForTests } from './test_log.mjs';
 
-const built = path.join(root, 'build/web');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const shown = (tab, id) => tab.evaluate((element) => !document.getElementById(element).hidden, id);
@@ -40,7 +39,7 @@ describe('on plain HTTP without Web Locks (Chromium)', () => {
     let chromium;
     let address;
     before(async () => {
-        server = await serveForTests(built);
+        server = await serveForTests(builtPage);
         address = `http://plimzo.test:${new URL(server.url).port}/`;
         chromium = await launch('chromium', {
             args: ['--host-resolver-rules=MAP plimzo.test 127.0.0.1', '--disable-features=HttpsUpgrades'],
@@ -102,7 +101,7 @@ describe('on plain HTTP without Web Locks (Chromium)', () => {
 
 inEachEngine((engine, browser) => {
     test('a tab never stores over coins another tab stored after it read them: it stops, says so and starts over from them', async () => {
-        await inServedTab(browser(), built, async (tab) => {
+        await inServedTab(browser(), builtPage, async (tab) => {
             await waitForFirstFrame(tab);
             await storedUntil(tab, saveLine(20, 0));
             const before = await canvasUntil(tab, 'the start button is enabled', startEnabled);
@@ -134,7 +133,7 @@ inEachEngine((engine, browser) => {
     });
 
     test('storage that refuses the coins: the page says so under the game, plays on, and stores once it can', async () => {
-        await inServedTab(browser(), built, async (tab) => {
+        await inServedTab(browser(), builtPage, async (tab) => {
             await waitForFirstFrame(tab);
             await storedUntil(tab, saveLine(20, 0));
             // Other keys fill the origin's storage to the last character, and the game's line is gone.
@@ -170,7 +169,7 @@ inEachEngine((engine, browser) => {
             t.skip(`${engine} has no touch events`);
             return;
         }
-        await inServedTab(browser(), built, async (tab) => {
+        await inServedTab(browser(), builtPage, async (tab) => {
             await waitForFirstFrame(tab);
             const [stop0, stop1, stop2] = await Promise.all(layout.stopButtons.map((box) => pagePoint(tab, ...centre(box))));
             await canvasUntil(tab, 'the start button is enabled', startEnabled);
@@ -198,7 +197,7 @@ inEachEngine((engine, browser) => {
 
     test('a page that cannot load its code says what went wrong in the game\'s place', async () => {
         const site = path.join(scratch, `${engine}-no-code`);
-        fs.cpSync(built, site, { recursive: true });
+        fs.cpSync(builtPage, site, { recursive: true });
         fs.rmSync(path.join(site, 'index.js'));
         await inServedTab(browser(), site, async (tab) => {
             await waitShown(tab, 'cannot-load');
@@ -208,7 +207,7 @@ inEachEngine((engine, browser) => {
     });
 
     test('opened from disk, the page plays or says why it cannot', async (t) => {
-        const tab = await browser().open(`file://${built}/index.html`);
+        const tab = await browser().open(`file://${builtPage}/index.html`);
         const outcome = await waitInPage(tab, 'the game or the message shows', pageShows);
         t.diagnostic(`${engine} from disk: ${outcome === 'plays' ? 'the game plays' : 'the message shows'}`);
         assert.ok(['plays', 'cannot-load'].includes(outcome), outcome);
@@ -222,7 +221,7 @@ inEachEngine((engine, browser) => {
 
     test('a folder asked for without its slash is redirected to it, and the page there plays', async () => {
         const parent = path.join(scratch, `${engine}-folder`);
-        fs.cpSync(built, path.join(parent, 'web'), { recursive: true });
+        fs.cpSync(builtPage, path.join(parent, 'web'), { recursive: true });
         const server = await serveForTests(parent);
         try {
             const tab = await browser().open(`${server.url}web`);

@@ -4,11 +4,9 @@ import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { test } from 'node:test';
 import { CAN_TOUCH, inEachEngine, waitForFirstFrame } from './browser.mjs';
-import { canvasPng, probeCount, root, scratch } from './game_kit.mjs';
+import { builtPage, canvasPng, probeCount, scratch, screens } from './game_kit.mjs';
 import { inServedTab } from './test_log.mjs';
 
-const built = path.join(root, 'build/web');
-const shots = path.join(root, 'build/web-screens');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Each screen in turn without a reload, as a phone turned and a second phone: CSS pixels at two device pixels each.
@@ -52,7 +50,7 @@ function exactBlocks(tab, screenshot, at, factor, name) {
 
 inEachEngine((engine, browser) => {
     test('on a phone\'s screen, portrait and landscape, the whole window shows at the largest whole factor of device pixels', async () => {
-        await inServedTab(browser(), built, async (tab) => {
+        await inServedTab(browser(), builtPage, async (tab) => {
             await tab.setViewport({ ...SCREENS[0], deviceScaleFactor: 2, mobile: true });
             await tab.reload();
             await waitForFirstFrame(tab);
@@ -80,7 +78,7 @@ inEachEngine((engine, browser) => {
                 if (width > height) assert.ok(how.left >= canvas.right, `${name}: How to play is beside the game`);
                 else assert.ok(how.top >= canvas.bottom, `${name}: How to play is below the game`);
 
-                const screenshot = path.join(shots, `${name}.png`);
+                const screenshot = path.join(screens, `${name}.png`);
                 await tab.screenshot(screenshot);
                 const at = { left: canvas.left * ratio, top: canvas.top * ratio };
                 assert.equal(await exactBlocks(tab, screenshot, at, factor, name), 0,
@@ -95,7 +93,7 @@ inEachEngine((engine, browser) => {
             t.skip(`${engine} has no touch events`);
             return;
         }
-        await inServedTab(browser(), built, async (tab) => {
+        await inServedTab(browser(), builtPage, async (tab) => {
             await tab.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, mobile: true });
             await tab.reload();
             await waitForFirstFrame(tab);

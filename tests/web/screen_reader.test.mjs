@@ -8,14 +8,15 @@ import { after, before, describe, test } from 'node:test';
 import { ENGINES, clickAt, launch, pressKey, readCanvas, screenshot, waitForFirstFrame, waitInPage } from './browser.mjs';
 import {
     SAVE_KEY,
+    builtPage,
     buttonIs,
     canvasUntil,
     centre,
     layout,
     playTurn,
     probeCount,
-    root,
     saveLine,
+    screens,
     startDisabled,
     startEnabled,
     storedCoins,
@@ -23,8 +24,6 @@ import {
 } from './game_kit.mjs';
 import { serveForTests } from './test_log.mjs';
 
-const site = path.join(root, 'build/web');
-const shots = path.join(root, 'build/web-screens');
 const CANVAS_NAME = 'Plimzo, the slot machine: Space starts, 1, 2 and 3 stop the reels, F1 gives the rules';
 
 // Runs in the page: the page's buttons as the DOM has them, "name" or "name (off)" where aria-disabled.
@@ -75,8 +74,8 @@ for (const engine of ENGINES) describe(engine, () => {
     let tab;
 
     before(async () => {
-        assert.ok(fs.existsSync(path.join(site, 'index.html')), `${site} is missing: run tools/web first`);
-        server = await serveForTests(site);
+        assert.ok(fs.existsSync(path.join(builtPage, 'index.html')), `${builtPage} is missing: run tools/web first`);
+        server = await serveForTests(builtPage);
         browser = await launch(engine);
         tab = await browser.open(server.url);
         await waitForFirstFrame(tab);
@@ -141,7 +140,7 @@ for (const engine of ENGINES) describe(engine, () => {
             await pressKey(tab, 'Tab');
             assert.equal(await focused(), `Reel ${i + 1}: stop`);
             await pressKey(tab, i === 1 ? 'Enter' : 'Space');
-            if (i === 0) await screenshot(tab, path.join(shots, `${engine}_keyboard_focus.png`), 'main');
+            if (i === 0) await screenshot(tab, path.join(screens, `${engine}_keyboard_focus.png`), 'main');
             if (i < 2) {
                 await canvasUntil(tab, `stop button ${i} is red`, (canvas) => buttonIs(canvas, i, layout.red));
                 await buttonsReadUntil(stops[i]);
@@ -160,7 +159,7 @@ for (const engine of ENGINES) describe(engine, () => {
             await tab.evaluate((shown) => {
                 document.getElementById('controls').hidden = !shown;
             }, controlsShown);
-            const file = path.join(shots, `${engine}_${name}.png`);
+            const file = path.join(screens, `${engine}_${name}.png`);
             await screenshot(tab, file, '#game');
             return file;
         };

@@ -1,12 +1,10 @@
 // What the page's save survives, in every engine: a stored value far too long to be a save, which the page must read no further than the save's reader needs, and the program stopping (as it reads the save, inside a step of the game), after which nothing is ever stored.
 import assert from 'node:assert/strict';
-import path from 'node:path';
 import { test } from 'node:test';
 import { inEachEngine, waitInPage } from './browser.mjs';
-import { SAVE_KEY, canvasUntil, pageShows, root, saveLine, startEnabled, storedLine, storedUntil } from './game_kit.mjs';
+import { SAVE_KEY, builtPage, canvasUntil, pageShows, saveLine, startEnabled, storedLine, storedUntil } from './game_kit.mjs';
 import { inServedTab, serveForTests } from './test_log.mjs';
 
-const built = path.join(root, 'build/web');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // About 15 MB of UTF-8 in kanji: what a storage filled with junk held when the page used to copy it whole into the
@@ -77,7 +75,7 @@ inEachEngine((engine, browser) => {
             { what: 'a number too long to be one', unit: '7', suffix: '', coins: saveLine(20, 0) },
             { what: 'separators before a good line, which the desktop reads too', unit: ' ', suffix: PLAYERS_SAVE, coins: PLAYERS_SAVE },
         ];
-        await inServedTab(browser(), built, async (tab) => {
+        await inServedTab(browser(), builtPage, async (tab) => {
             assert.equal(await outcome(tab), 'plays');
             for (const { what, unit, suffix, coins } of cases) {
                 const count = await tab.evaluate(storeLargest, SAVE_KEY, unit, OVERSIZED, suffix);
@@ -94,7 +92,7 @@ inEachEngine((engine, browser) => {
 
     for (const { name, inject = '', stop, kept } of STOPS)
         test(`${name}: the page says the game stopped, and nothing more is stored, not even as it is left`, async () => {
-            const server = await serveForTests(built, { inject });
+            const server = await serveForTests(builtPage, { inject });
             try {
                 // The player's save is put in place from another page of the site, so that the game's first load,
                 // from the server rather than from a service worker, has it and the injected script.
