@@ -4,7 +4,7 @@
 # the dependency test (tools/test -R dependencies_test) fails when its Debian package is not on that list.
 
 # The lists by name: a new list is a name here and a variable below.
-lists="play package web windows test"
+lists="play package web windows release test"
 
 # tools/play: the compiler and build tools (pkgconf is Debian 12's pkg-config), SDL2, Xlib, libpng with the zlib it
 # links for the launcher's icons (drawn in every full build), and FreeType with the IPA Gothic font, from which the
@@ -30,13 +30,17 @@ web="$play emscripten nodejs $from_source"
 windows="$play g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip
 $from_source"
 
+# tools/release: everything the four downloads are built with, gpg for --sign, and for --check reprotest, which
+# varies the two builds (with faketime and disorderfs), and diffoscope, which says where they differ.
+release="$package $web $windows gpg reprotest faketime disorderfs diffoscope-minimal"
+
 # tools/test: clang with its sanitizer and fuzzer runtimes, GoogleTest and Google Benchmark, a private X server with
 # a window manager and the tools that drive and photograph it (ImageMagick 6's own package, which owns convert and
 # import), the checkers the packaging test runs, for the browser tests the page's build, Debian's three engines
 # (Chromium, Firefox ESR, and WebKit's WebDriver with its MiniBrowser) and npm, which installs the browser driver, and
 # for the Windows tests the Windows build, Wine, which runs it, and unzip, which opens its zip; weston with XWayland,
 # the Wayland desktop the Wayland window's tests run on; dbus-daemon, a session bus of the speech tests' own, on which
-# they turn the screen reader's flag on and off.
+# they turn the screen reader's flag on and off; and what tools/release uses, for the test that builds a release twice.
 test="$package $web $windows clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils
 xdotool openbox wmctrl imagemagick-6.q16 desktop-file-utils appstream lintian devscripts chromium firefox-esr
-webkit2gtk-driver npm wine64 unzip weston xwayland dbus-daemon"
+webkit2gtk-driver npm wine64 unzip weston xwayland dbus-daemon $release"

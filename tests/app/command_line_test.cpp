@@ -48,7 +48,7 @@ TEST(CommandLine, HelpInBothSpellingsPrintsTheUsageAndEndsWell) {
 TEST(CommandLine, VersionPrintsTheProjectVersion) {
     const Outcome outcome = read({"--version"});
     EXPECT_EQ(outcome.command.exitStatus, 0);
-    EXPECT_EQ(outcome.out, "plimzo " PROJECT_VERSION "\n");
+    EXPECT_EQ(outcome.out, "plimzo " PLIMZO_VERSION "\n");
     EXPECT_EQ(outcome.err, "");
 }
 

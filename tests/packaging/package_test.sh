@@ -54,6 +54,8 @@ check "hardening-check passes (PIE, stack protector, FORTIFY, RELRO, BIND_NOW)" 
 
 id=io.plimzo.Plimzo
 version=$(dpkg-deb -f "$deb" Version)
+check "the package's version is the commit's, as tools/version says ($version)" \
+    test "$version" = "$("$work/one/plimzo/tools/version")"
 depends=$(dpkg-deb -f "$deb" Depends)
 # The libraries come from dpkg-shlibdeps; the text's glyphs are baked into the program, so no font is needed.
 check "the package depends on libsdl2-2.0-0" grep -qw -- libsdl2-2.0-0 <<<"$depends"
@@ -104,6 +106,8 @@ desktop=$root/usr/share/applications/$id.desktop
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 check "desktop-file-validate accepts the launcher" desktop-file-validate "$desktop"
 check "appstreamcli accepts the AppStream data" appstreamcli validate --no-net --pedantic "$metainfo"
+check "the AppStream data's newest release is the package's version" \
+    test "$(grep -o -m 1 '<release version="[^"]*"' "$metainfo")" = "<release version=\"$version\""
 check "the AppStream data says MIT" grep -q '<project_license>MIT</project_license>' "$metainfo"
 
 # ---- The command line: no window, no save ----

@@ -25,7 +25,12 @@ imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 check "it imports only Windows' own DLLs ($(echo $imports))" test -z "$(grep -viE "$system_dlls" <<<"$imports")"
 
 resources=$(x86_64-w64-mingw32-windres -i "$exe" -O rc 2>/dev/null)
-check "its version information carries the project's version" grep -q 'VALUE "ProductVersion", "1.0' <<<"$resources"
+version=$("$root/tools/version")
+for field in FileVersion ProductVersion; do
+    check "its $field is the tree's version, $version" grep -qF "VALUE \"$field\", \"$version\"" <<<"$resources"
+done
+check "the zip's name carries it" test "$(basename "$zip")" = "Plimzo-$version-win64.zip"
+check "and so does the setup's" test -f "$downloads/Plimzo-$version-setup.exe"
 check "and its name" grep -q 'VALUE "ProductName", "Plimzo' <<<"$resources"
 x86_64-w64-mingw32-objcopy -O binary --only-section=.rsrc "$exe" "$work/resources"
 check "its manifest asks for per-monitor DPI awareness" grep -qa 'PerMonitorV2' "$work/resources"

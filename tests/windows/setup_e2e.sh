@@ -6,6 +6,7 @@
 # uninstaller removes the program and leaves the save. Nothing of it reaches the real home's menus.
 # Usage: setup_e2e.sh PATH_TO_LINUX_PLIMZO HELPERS_DIR PLIMZO_EXE SETUP_EXE   (as windows_e2e.sh)
 setup=$(realpath "$4")
+version=$(basename "$setup" | sed 's/^Plimzo-\(.*\)-setup\.exe$/\1/')  # the setup's name carries its version
 source "$(dirname "$(realpath "$0")")/wine_script.sh"
 begin_wine_script "$1" "$2" "$3"
 touch "$WORK/started"
@@ -16,6 +17,10 @@ unix_path() { "$wine" winepath -u "$1" 2>/dev/null; }
 windows_variable() { "$wine" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Plimzo'
 registered() { "$wine" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
+version_registered() {
+    test "$("$wine" reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | tr -d '\r' |
+        awk '$1 == "DisplayVersion" { print $3 }')" = "$version"
+}
 
 check "the setup installs silently and ends with status 0" "$wine" "$setup" /S
 programs=$(unix_path "$(windows_variable LOCALAPPDATA)\\Programs\\Plimzo")
@@ -27,7 +32,7 @@ done
 check "the installed program is the one built" cmp -s "$programs/Plimzo.exe" "$exe"
 check "the Start menu has the shortcut" test -f "$(unix_path "$shortcut")"
 check "Apps & features lists Plimzo" registered DisplayName Plimzo
-check "with its version" registered DisplayVersion 1.0
+check "with its version, $version" version_registered
 check "and its uninstaller" registered UninstallString 'Uninstall.exe'
 
 # The shortcut, as the Start menu opens it, from a folder that is neither the program's nor the save's.
@@ -57,7 +62,9 @@ install_older_version() {
     printf 'Plimzo 0.9 for Windows\r\n' >"$programs/README.txt"
     "$wine" reg add "$uninstall_key" /v DisplayVersion /d 0.9 /f >/dev/null 2>&1
 }
-upgraded() { grep -q '^Plimzo 1\.0 for Windows' "$programs/README.txt" && registered DisplayVersion 1.0; }
+upgraded() {
+    test "$(head -n 1 "$programs/README.txt" | tr -d '\r')" = "Plimzo $version for Windows" && version_registered
+}
 # Everything the setup and the uninstaller may change, as text: each installed file's name, size, bytes and inode
 # change time (a file written again with the same bytes changes the last), the shortcut likewise, and the entry in
 # Apps & features.
