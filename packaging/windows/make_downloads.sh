@@ -16,6 +16,8 @@ nsis() {  # OUTFILE SCRIPT
 
 rm -f "$stage/Uninstall.exe"
 nsis "$stage/Uninstall.exe" "$uninstaller_script"
+# The zip keeps each file's mode, which the builder's umask would otherwise decide.
+find "$stage" -type f -exec chmod 0644 {} +
 find "$stage" -exec touch -h -d "@$epoch" {} +
 
 rm -f "$zip_file"

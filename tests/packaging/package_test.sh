@@ -2,7 +2,8 @@
 # Builds Plimzo's .deb twice, from two clones of HEAD in two folders, and checks it as a Debian maintainer would: the
 # same bytes both times, lintian and hardening-check clean, every file where a desktop looks for it, both validators,
 # and the packaged program itself: its command line, where terminal and launcher starts keep the save, its WM_CLASS.
-# Usage: package_test.sh SOURCE_DIR. It builds what is committed there: uncommitted changes are not in the clones.
+# Usage: package_test.sh SOURCE_DIR. It builds what is committed there (tools/copy-sources): uncommitted changes are
+# not in the copies.
 set -u
 source_dir=$(realpath "$1")
 source "$source_dir/tests/e2e/checks.sh"
@@ -17,13 +18,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# ---- Two builds from clean clones in folders of different names and depths: the same bytes ----
+# ---- Two builds from clean copies in folders of different names and depths: the same bytes ----
 
-# Both at the commit HEAD names now, even if another lands in between.
-commit=$(git -C "$source_dir" rev-parse HEAD) || exit 1
 debs=()
 for clone in "$work/one/plimzo" "$work/the/other/clone"; do
-    git clone -q "$source_dir" "$clone" && git -C "$clone" checkout -q "$commit" || exit 1
+    "$source_dir/tools/copy-sources" "$source_dir" "$clone" || exit 1
     if ! deb=$("$clone/packaging/build-deb" "$clone/build/package" 2>"$clone.log" | tail -n1) || [[ ! -f $deb ]]; then
         cat "$clone.log"
         echo "FAIL - packaging/build-deb builds a .deb"
@@ -32,7 +31,7 @@ for clone in "$work/one/plimzo" "$work/the/other/clone"; do
     debs+=("$deb")
 done
 deb=${debs[0]}
-check "two builds from clones in different folders give the same .deb, byte for byte" cmp "${debs[0]}" "${debs[1]}"
+check "two builds from copies in different folders give the same .deb, byte for byte" cmp "${debs[0]}" "${debs[1]}"
 
 # ---- What lintian and hardening-check say ----
 

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # What a Windows player downloads: Plimzo.exe a 64-bit GUI program needing no DLL but Windows' own, with its icon,
 # version and manifest; the zip holding exactly the program, its README and the two licences; and all three the same
-# bytes from two clones of HEAD built in different folders (tools/windows in each).
+# bytes from two copies of the commit built in different folders (tools/windows in each).
 # Usage: downloads_test.sh SOURCE_ROOT DOWNLOADS_DIR   (DOWNLOADS_DIR: the suite's build of the working tree)
 set -u
 root=$(realpath "$1")
 downloads=$(realpath "$2")
 source "$(dirname "$(realpath "$0")")/../e2e/checks.sh"
-for tool in x86_64-w64-mingw32-objdump x86_64-w64-mingw32-windres unzip git; do
+for tool in x86_64-w64-mingw32-objdump x86_64-w64-mingw32-windres unzip; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d -t windows-downloads.XXXXXX)
@@ -44,9 +44,9 @@ unzip -q -d "$work/unzipped" "$zip"
 check "the zipped program is the one built" cmp -s "$work/unzipped/Plimzo.exe" "$exe"
 check "the README is written for Windows: CRLF line ends" grep -q $'\r$' "$work/unzipped/README.txt"
 
-# Two clones of HEAD in different folders, each built whole by tools/windows.
+# Two copies of the commit in different folders, each built whole by tools/windows.
 for clone in one two-with-a-longer-name; do
-    git clone -q "$root" "$work/$clone" || exit 1
+    "$root/tools/copy-sources" "$root" "$work/$clone" || exit 1
     if ! PLIMZO_WINDOWS_BUILD="$work/$clone/build/windows-cmake" "$work/$clone/tools/windows" \
         >"$work/$clone.log" 2>&1; then
         tail -n 30 "$work/$clone.log"
@@ -55,7 +55,7 @@ for clone in one two-with-a-longer-name; do
     fi
 done
 for file in Plimzo.exe "$(basename "$zip")" "$(basename "$zip" -win64.zip)-setup.exe"; do
-    check "$file is the same bytes from both clones" \
+    check "$file is the same bytes from both copies" \
         cmp "$work/one/build/windows/$file" "$work/two-with-a-longer-name/build/windows/$file"
 done
 echo "$passes passed, $failures failed"
