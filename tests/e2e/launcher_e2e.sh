@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A start from the desktop's launcher, which has no terminal to read: what stops it or loses an older save is said
 # in a box as well as on stderr, naming each folder quoted, with what a terminal would obey written as \xNN and the
-# rest as it is.
+# rest as it is; and every such box, shown before any game runs, ends with the program at an ending signal.
 # Usage: launcher_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
 source "$(dirname "$(realpath "$0")")/library.sh"
 begin_script "$@"
@@ -40,5 +40,24 @@ check "no folder for the save: a box says why; Return dismisses it" dismiss_mess
 check "no folder for the save: the program ends with status 1" await_failure "$game_pid"
 check "no folder for the save: stderr says the same" \
     grep -qxF "plimzo: cannot create \"$WORK/data-file/plimzo\": Not a directory" "$WORK/data_file.err"
+
+# Each box a launcher start shows before the game: the one that stops it, and the one that says an older save could
+# not be brought in (a FIFO in its place), after which the game would start. An ending signal ends the program and
+# its box at once, with status 1, and nothing is played or stored.
+mkdir -p "$WORK/fifo_home"
+mkfifo "$WORK/fifo_home/Plimzo.dat"
+boxes=(missing_home fifo_home)
+for box in "${boxes[@]}"; do
+    for signal in TERM INT HUP; do
+        name=$box.$signal
+        launcher_start "$name" "$WORK/$box"
+        check "$box: a box shows" await_message_box
+        kill -"$signal" "$game_pid"
+        check "$box: SIG$signal ends the program and its box at once, with status 1" await_failure "$game_pid"
+        check "$box: SIG$signal: its box is gone" retry 100 box_gone
+    done
+done
+check "fifo_home: no game was played: no save in the launcher's folder" \
+    test ! -e "$WORK/fifo_home/.local/share/plimzo/Plimzo.dat"
 
 finish
