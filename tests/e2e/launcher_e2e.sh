@@ -12,8 +12,8 @@ begin_script "$@"
 launcher_start() {
     local name=$1 home=$2
     shift 2
-    (cd "$WORK" &&
-        exec env -u XDG_DATA_HOME --default-signal=INT HOME="$home" "$@" "$plimzo" --from-launcher 2>"$WORK/$name.err") &
+    (cd "$WORK" && exec 2>"$WORK/$name.err" &&
+        exec env -u XDG_DATA_HOME --default-signal=INT HOME="$home" "$@" "$plimzo" --from-launcher) &
     game_pid=$!
 }
 

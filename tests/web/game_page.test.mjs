@@ -216,7 +216,7 @@ for (const engine of ENGINES) describe(engine, () => {
         await until('the turn is over', startEnabled);
     });
 
-    test('F1 brings "How to play" into view with the focus, its pay table a table; its keys are the page\'s', async () => {
+    test('F1 brings "How to play" into view with the focus, its pay table a table, its keys the page\'s', async () => {
         const before = await tab.evaluate(() => {
             scrollTo(0, 0);
             return { top: document.getElementById('how').getBoundingClientRect().top, height: innerHeight };

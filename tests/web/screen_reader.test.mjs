@@ -180,7 +180,7 @@ for (const engine of ENGINES) describe(engine, () => {
         assert.ok(probeCount('differ', without, focusedShot) > 0, 'the focused start button shows its ring');
     });
 
-    test('Enter and Space on a focused button press that button alone, 1 to 3 the reels\' buttons; none starts a turn', async () => {
+    test('Enter and Space on a focused button press it alone, 1 to 3 the reels\' buttons; none starts a turn', async () => {
         const before = await storedCoins(tab);
         await waitInPage(tab, 'the button of reel 2 has the focus', () => {
             const button = document.querySelectorAll('#controls button')[2];
