@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "how_to_play.h"
+#include "text/quoted.h"
 #include "usage.h"
 
 namespace {
@@ -18,20 +19,6 @@ constexpr std::string_view kOptions =
     "      --version    print the version and exit\n";
 
 }  // namespace
-
-std::string visible(std::string_view text) {
-    std::string shown = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
-            shown += c;
-        } else {
-            static constexpr char kHex[] = "0123456789abcdef";
-            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
-        }
-    }
-    return shown + '"';
-}
 
 CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* out, std::FILE* err) {
     CommandLine command;
@@ -50,7 +37,8 @@ CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* o
             std::fputs("plimzo " PLIMZO_VERSION "\n", out);
             command.exitStatus = EXIT_SUCCESS;
         } else {
-            std::fprintf(err, "plimzo: unknown argument %s. Try 'plimzo --help'.\n", visible(argument).c_str());
+            const std::string shown = quotedForSentence(argument);
+            std::fprintf(err, "plimzo: unknown argument %s. Try 'plimzo --help'.\n", shown.c_str());
             command.exitStatus = 2;
         }
         break;

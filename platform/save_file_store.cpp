@@ -4,6 +4,8 @@
 
 #include <thread>
 
+#include "text/quoted.h"
+
 namespace {
 
 // The file's bytes one at a time, -1 from its end on; a read error ends them too, and is remembered.
@@ -33,49 +35,9 @@ private:
     bool ended_ = false, failed_ = false;
 };
 
-// The length of the UTF-8 sequence of a printable character that starts text, or 0: an ASCII control, a C1 control
-// (U+0080 to U+009F, which some terminals obey), or bytes that are not UTF-8.
-std::size_t printableCharacter(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead >= 0x20 && lead < 0x7f) return 1;
-    std::size_t length = 0;
-    if (lead >= 0xc2 && lead < 0xe0) length = 2;
-    if (lead >= 0xe0 && lead < 0xf0) length = 3;
-    if (lead >= 0xf0 && lead < 0xf5) length = 4;
-    if (length == 0 || text.size() < length) return 0;
-    char32_t code = lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xc0) != 0x80) return 0;
-        code = code << 6 | (next & 0x3f);
-    }
-    const bool shortest = code >= (length == 2 ? 0x80u : length == 3 ? 0x800u : 0x10000u);
-    const bool character = code >= 0xa0 && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
-    return shortest && character ? length : 0;
-}
-
-// The save's name in double quotes as every byte of it can be shown: a folder's name, which anyone may choose, must
-// not send an escape sequence to the terminal, so controls and bytes that are not UTF-8 are written as \xNN.
-std::string quoted(std::string_view name) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string shown = "\"";
-    while (!name.empty()) {
-        const std::size_t length = printableCharacter(name);
-        if (length > 0) {
-            shown += name.substr(0, length);
-            name.remove_prefix(length);
-        } else {
-            const auto byte = static_cast<unsigned char>(name[0]);
-            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
-            name.remove_prefix(1);
-        }
-    }
-    return shown + '"';
-}
-
 // Why the coins of this session cannot be kept, found at start-up, as one sentence that names the save.
 std::string cannotKeep(const std::string& shownName, std::string_view reason) {
-    return "the coins of this session cannot be kept in " + quoted(shownName) + ": " + std::string(reason);
+    return "the coins of this session cannot be kept in " + quotedForSentence(shownName) + ": " + std::string(reason);
 }
 
 }  // namespace
@@ -95,7 +57,8 @@ SaveFileReading readSaveFile(SaveFileAccess& file) {
 }
 
 std::string cannotStore(const std::string& shownName, std::string_view reason) {
-    return "the coins of this session could not be stored in " + quoted(shownName) + ": " + std::string(reason);
+    return "the coins of this session could not be stored in " + quotedForSentence(shownName) + ": " +
+           std::string(reason);
 }
 
 std::optional<SaveValues> SaveFileStore::load() {

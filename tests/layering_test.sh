@@ -13,6 +13,7 @@ platform='(unistd\.h|fcntl\.h|sys/|pthread\.h|signal\.h|dirent\.h|windows\.h|win
 # their like for a new platform) are not shared, and neither is the faces' baking at build time (ui/text/baking,
 # FreeType).
 checks=(
+  "text;tree;$platform;the text every layer shares includes a platform's header"
   "game;tree;(ui/|platform/|app/|SDL|$platform);the rules include a platform's or another layer's header"
   "assets;tree;$platform;the pictures include a platform's header"
   "ui/sdl;tree;$platform;the SDL window, shared by every platform, includes a platform's header"

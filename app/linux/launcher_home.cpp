@@ -10,9 +10,9 @@
 #include <cstring>
 #include <system_error>
 
-#include "app/command_line.h"
 #include "game/save_file.h"
 #include "platform/save_file_store.h"
+#include "text/quoted.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +29,7 @@ std::optional<std::string> tooLong(const fs::path& folder) {
     bool partTooLong = false;
     for (const fs::path& part : folder) partTooLong = partTooLong || part.string().size() > NAME_MAX;
     if (name.size() < PATH_MAX && !partTooLong) return std::nullopt;
-    return "the folder for the save, " + folder.string() + ", has too long a name";
+    return "the folder for the save, " + quotedForSentence(folder.string()) + ", has too long a name";
 }
 
 // Makes the folders from makeFrom down to folder, each only where it is missing.
@@ -38,7 +38,7 @@ std::optional<std::string> makeFolders(const LauncherHome& where) {
     for (const fs::path& part : where.folder.lexically_relative(where.makeFrom)) {
         made /= part;
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
-            return "cannot create " + made.string() + ": " + std::strerror(errno);
+            return "cannot create " + quotedForSentence(made.string()) + ": " + std::strerror(errno);
     }
     return std::nullopt;
 }
@@ -51,13 +51,15 @@ std::optional<std::string> copyOldSave(const fs::path& home) {
     if (::lstat(kSaveFileName, &ours) == 0) return std::nullopt;
     const std::string old = (home / kSaveFileName).string();
     const SaveFileReading reading = readSaveFile(*saveFileAccess(old));
+    const std::string oldShown = quotedForSentence(old);
     if (reading.state == SaveFileState::Unreadable)
-        return "the older save " + old + " could not be read, so this game starts afresh; the next start tries again";
+        return "the older save " + oldShown +
+               " could not be read, so this game starts afresh; the next start tries again";
     if (!reading.values) return std::nullopt;
     const auto [score, record] = restoredCoins(*reading.values);
     const auto save = saveFileAccess(kSaveFileName);
     if (const auto failure = save->replace(formatSaveLine(score, record)))
-        return cannotStore(save->shownName(), *failure) + "; the older save " + old +
+        return cannotStore(save->shownName(), *failure) + "; the older save " + oldShown +
                " stays where it is, and the next start tries again";
     return std::nullopt;
 }
@@ -81,7 +83,7 @@ std::variant<LauncherHome, std::string> launcherHome(const char* xdgDataHome, co
     if (absolute(home)) return LauncherHome{fs::path(home) / ".local" / "share" / "plimzo", fs::path(home)};
     if (!home) return std::string("HOME is not set, so there is no folder to keep the save in");
     if (!*home) return std::string("HOME is empty, so there is no folder to keep the save in");
-    return "HOME is not an absolute path (" + visible(home) + "), so there is no folder to keep the save in";
+    return "HOME is not an absolute path (" + quotedForSentence(home) + "), so there is no folder to keep the save in";
 }
 
 LauncherEntry enterLauncherHome(const LauncherHome& where, const fs::path& home) {
@@ -89,6 +91,8 @@ LauncherEntry enterLauncherHome(const LauncherHome& where, const fs::path& home)
     if (auto failure = makeFolders(where)) return {failure, std::nullopt};
     std::error_code error;
     fs::current_path(where.folder, error);
-    if (error) return {"cannot enter " + where.folder.string() + ": " + error.message(), std::nullopt};
+    if (error) {
+        return {"cannot enter " + quotedForSentence(where.folder.string()) + ": " + error.message(), std::nullopt};
+    }
     return {std::nullopt, takeOldSave(home)};
 }

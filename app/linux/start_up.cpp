@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "launcher_home.h"
 #include "video_driver.h"
+#include "ui/endings.h"
 #include "ui/tell.h"
 
 namespace {
@@ -61,8 +62,11 @@ StartUp startUp(int argc, const char* const* argv) {
     const CommandLine command = readCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(1),
                                                 stdout, stderr);
     if (command.exitStatus) return {.exitStatus = command.exitStatus};
-    // A start from the desktop's menu has no terminal to read: what stops it is told in a box as well.
+    // A start from the desktop's menu has no terminal to read: what stops it is told in a box as well. No game runs
+    // yet, so whatever ends the program ends it at once, box and all (SDL's box on X is a child process of its own,
+    // which a kill of the program alone would leave on the screen), as a failure: the box says something failed.
     const Telling how = command.fromLauncher ? Telling::LineAndBox : Telling::Line;
+    endAtOnceOnEndings(EXIT_FAILURE);
     std::optional<HeldDisplay> display = connectToDisplay();
     if (!display) {
         tell("there is no display to open the window on; start Plimzo from a desktop session", how);

@@ -3,8 +3,9 @@
 // them, the keyboard reaches them, and a press on one is a click of the mouse on that control of the canvas, taken
 // by the window as any click is, so the game's own input decides what it does.
 // SDL takes the keyboard only while the canvas has the focus (the keyboard-element hint, main.cpp): there Space and
-// Enter press start and 1 to 3 the reels' buttons, as on the desktop. Elsewhere on the page a focused button takes
-// Enter and Space itself, and the game's keys pressed anywhere else press the page's buttons.
+// Enter press start and 1 to 3 the reels' buttons, as on the desktop. On one of the page's buttons Enter and Space
+// press that button, and 1 to 3 the reels' buttons. Anywhere else on the page the keys are the page's own: Space
+// scrolls "How to play", which F1 gives the focus, with the reels out of view.
 (() => {
   const canvas = document.getElementById('canvas');
   const [start, ...reels] = document.querySelectorAll('#controls button');
@@ -24,15 +25,12 @@
     if (event.key === 'Tab' && event.target === canvas) event.stopPropagation();
   }, true);
 
-  const TAKES_ITS_OWN_KEYS = 'button, a[href], input, select, textarea';
-  addEventListener('keydown', (event) => {
-    if (event.target === canvas || event.defaultPrevented || event.repeat) return;
-    if (event.altKey || event.ctrlKey || event.metaKey || document.getElementById('controls').hidden) return;
+  // On the page's buttons 1 to 3 press the reels' buttons, as on the canvas; a button takes Enter and Space itself.
+  document.getElementById('controls').addEventListener('keydown', (event) => {
     const reel = ['1', '2', '3'].indexOf(event.key);
-    const startKey = (event.key === 'Enter' || event.key === ' ') && !event.target.closest(TAKES_ITS_OWN_KEYS);
-    if (reel < 0 && !startKey) return;
+    if (reel < 0 || event.defaultPrevented || event.repeat || event.altKey || event.ctrlKey || event.metaKey) return;
     event.preventDefault();
-    press(reel >= 0 ? reels[reel] : start);
+    press(reels[reel]);
   });
 
   // A click or a tap on the game gives it the keyboard, as a click on a window does; SDL keeps the mouse's own press

@@ -62,10 +62,11 @@ TEST(CommandLine, AnUnknownArgumentIsOneLineOnStandardErrorAndStatusTwo) {
         {"-", "\"-\""},
         {"--from-launcher=yes", "\"--from-launcher=yes\""},
         {"", "\"\""},
-        // An escape sequence that would retitle or clear the terminal, a quote, a backslash, a byte that is not ASCII:
-        // each shows as what it is.
+        // An escape sequence that would retitle or clear the terminal, a quote, a byte that is not UTF-8: each shows as
+        // what it is; a backslash before an x as well, which would read as one. Accents stay readable.
         {"\x1b]0;owned\a\x1b[2J", "\"\\x1b]0;owned\\x07\\x1b[2J\""},
-        {"say \"hi\" \\ \xe9", "\"say \\x22hi\\x22 \\x5c \\xe9\""},
+        {"say \"hi\" \\ \\x \xe9", "\"say \\x22hi\\x22 \\ \\x5cx \\xe9\""},
+        {"--vidéo", "\"--vidéo\""},
     };
     for (const auto& c : cases) {
         const Outcome outcome = read({"--from-launcher", c.junk, "--help"});

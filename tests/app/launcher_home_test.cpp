@@ -76,6 +76,33 @@ TEST_F(LauncherHomeTest, AHomeThatGivesNoFolderIsToldForWhatItIs) {
         << "no escape sequence reaches the terminal";
 }
 
+// A folder's name is anyone's to choose: each sentence that names one quotes it with controls and bytes that are not
+// UTF-8 written as \xNN, so that none reaches the terminal as an escape sequence or drops out of the box, and keeps
+// the accents of a folder named in French.
+TEST_F(LauncherHomeTest, EverySentenceQuotesTheFolderItNamesWithItsControlsWrittenOut) {
+    const std::string strange = "A\x1b]0;PWNED\a\x1b[2J \xff Jeux vidéo";
+    const std::string shown = "A\\x1b]0;PWNED\\x07\\x1b[2J \\xff Jeux vidéo";
+    const fs::path home = scratch_ / strange;
+    const auto sentence = [&](const std::string& xdgDataHome) -> std::string {
+        fs::current_path(started_in_);
+        const auto where = launcherHome(xdgDataHome.empty() ? nullptr : xdgDataHome.c_str(), home.c_str());
+        const LauncherEntry entry = enterLauncherHome(std::get<LauncherHome>(where), home);
+        return entry.failure.value_or(entry.oldSaveLeft.value_or("nothing said"));
+    };
+    // A path below the home folder as the sentences show it.
+    const auto below = [&](const std::string& path) { return '"' + scratch_.string() + "/" + shown + path + '"'; };
+    const std::string longName(300, 'x');
+
+    EXPECT_EQ(sentence(""), "cannot create " + below("/.local") + ": No such file or directory")
+        << "the home folder is not there";
+    EXPECT_EQ(sentence((home / longName).string()),
+              "the folder for the save, " + below("/" + longName + "/plimzo") + ", has too long a name");
+    fs::create_directory(home);
+    ASSERT_EQ(::mkfifo((home / "Plimzo.dat").c_str(), 0600), 0);  // unreadable even for root
+    EXPECT_EQ(sentence(""), "the older save " + below("/Plimzo.dat") +
+                                " could not be read, so this game starts afresh; the next start tries again");
+}
+
 TEST_F(LauncherHomeTest, AFirstStartMakesTheFoldersPrivateAndEntersThem) {
     const LauncherEntry entry = start();
     EXPECT_FALSE(entry.failure);

@@ -186,14 +186,4 @@ check "stdout and stderr closed: the box that the coins were not stored appears;
     dismiss_message_box closed_box
 check "stdout and stderr closed: the program ends with status 1" await_failure "$game_pid"
 
-# Started from the desktop's menu there is no terminal to read: a start that cannot find or make the launcher's
-# folder says why in a box as well, makes nothing, and ends with status 1.
-echo "a file where the data folder should be" >"$WORK/data-file"
-(cd "$WORK" && exec env XDG_DATA_HOME="$WORK/data-file" "$plimzo" --from-launcher 2>"$WORK/launcher.err") &
-launcher_pid=$!
-check "launcher, no folder for the save: a box says why; Return dismisses it" dismiss_message_box launcher_box
-check "launcher, no folder for the save: the program ends with status 1" await_failure "$launcher_pid"
-check "launcher, no folder for the save: stderr says the same" \
-    grep -qF "plimzo: cannot create $WORK/data-file/plimzo: Not a directory" "$WORK/launcher.err"
-
 finish

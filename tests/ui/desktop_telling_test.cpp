@@ -42,6 +42,9 @@ TEST(BoxText, ASentenceKeepsEveryCharacterInLinesTheScreenHolds) {
         {"a whole path", "the coins of this session cannot be kept in \"" + path + "\": it is write-protected", 3},
         {"a folder named in Japanese, counted in characters", "in " + japanese + "/" + japanese, 1},
         {"a folder's name too long for a line stays whole", std::string(80, 'x') + " at the end", 2},
+        // Where the line would end, after "A\", a byte written out begins: it stays whole on the next line.
+        {"a byte written as \\xNN at the line's end", "cannot create \"/tmp/" + std::string(40, 'e') +
+                                                       "/A\\x1b]0;PWNED\\x07\\x1b[2J\": No such file or directory", 2},
     };
     for (const BoxCase& c : cases) {
         const std::string text = boxText(c.sentence);
@@ -51,6 +54,7 @@ TEST(BoxText, ASentenceKeepsEveryCharacterInLinesTheScreenHolds) {
             EXPECT_TRUE(characters(line) <= kBoxColumns || line.find(' ') == std::string::npos) << c.name << ": " << line;
             EXPECT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << c.name << ": \"" << line << '"';
         }
+        EXPECT_EQ(text.find("\\\nx"), std::string::npos) << c.name << ": no \\xNN is cut in two:\n" << text;
         std::string sentence = c.sentence + ".";
         sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
         EXPECT_EQ(withoutSpaces(text), withoutSpaces(sentence)) << c.name << ": every character is shown, in order";

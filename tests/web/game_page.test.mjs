@@ -216,7 +216,7 @@ for (const engine of ENGINES) describe(engine, () => {
         await until('the turn is over', startEnabled);
     });
 
-    test('F1 brings "How to play" into view with the focus, its pay table a table; the keys still play', async () => {
+    test('F1 brings "How to play" into view with the focus, its pay table a table, its keys the page\'s', async () => {
         const before = await tab.evaluate(() => {
             scrollTo(0, 0);
             return { top: document.getElementById('how').getBoundingClientRect().top, height: innerHeight };
@@ -236,18 +236,30 @@ for (const engine of ENGINES) describe(engine, () => {
         assert.deepEqual(rows[0], ['', '0 red', '1 red', '2 red', '3 red']);
         assert.deepEqual(rows.slice(1).map((row) => row[0]), ['0 yellow', '1 yellow', '2 yellow', '3 yellow']);
         for (const row of rows.slice(1)) for (const cell of row.slice(1)) assert.match(cell, /^(\d+|–)$/);
-        // The keys reach the game wherever the focus is.
-        await pressKey(tab, '1');
-        await until('the key 1 holds reel 0, green', (canvas) => buttonIs(canvas, 0, layout.green));
-        await pressKey(tab, '1');
-        await until('the key 1 lets reel 0 go again', (canvas) => buttonIs(canvas, 0, layout.darkRed));
+        // There the player reads, with the reels out of view: Space scrolls the page, and no key reaches the game.
+        // (From the top, "How to play" keeping the focus, so that there is room to scroll.)
+        const coins = await storedCoins(tab);
+        await tab.evaluate(() => scrollTo(0, 0));
+        for (const key of ['Space', 'Enter', '1']) await pressKey(tab, key);
+        await waitInPage(tab, 'Space scrolls the page', () => scrollY > 0);
         // Back to the game, focused as the page starts, for the tests that click it: Firefox scrolls a moment later,
-        // and brings a focused "How to play" back into view whenever its tab comes to the front.
+        // and brings a focused "How to play" back into view whenever its tab comes to the front; Space's smooth scroll
+        // may still be under way. Done once the page has stayed at the top since the last look.
         await waitInPage(tab, 'the game has the focus, at the top of the page', () => {
             document.getElementById('canvas').focus();
+            const stayed = scrollY === 0;
             scrollTo(0, 0);
-            return scrollY === 0;
+            return stayed;
         });
+        // The game takes its keys in order: had one of those reached it, a turn would have started (Space, Enter) or
+        // reel 0 would be held (1) by the time the key 2 holds reel 1.
+        await pressKey(tab, '2');
+        const held = await until('the key 2 holds reel 1, green', (canvas) => buttonIs(canvas, 1, layout.green));
+        assert.ok(startEnabled(held), 'no turn started');
+        assert.ok(buttonIs(held, 0, layout.darkRed), 'reel 0 is not held');
+        assert.deepEqual(await storedCoins(tab), coins, 'no coin taken');
+        await pressKey(tab, '2');
+        await until('the key 2 lets reel 1 go again', (canvas) => buttonIs(canvas, 1, layout.darkRed));
     });
 
     test('a second tab says the game is open in another tab and does not play; the first plays on', async () => {

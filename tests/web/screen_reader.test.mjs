@@ -180,7 +180,7 @@ for (const engine of ENGINES) describe(engine, () => {
         assert.ok(probeCount('differ', without, focusedShot) > 0, 'the focused start button shows its ring');
     });
 
-    test('Enter and Space on a focused button press that button alone, never start through the game\'s keys', async () => {
+    test('Enter and Space on a focused button press it alone, 1 to 3 the reels\' buttons; none starts a turn', async () => {
         const before = await storedCoins(tab);
         await waitInPage(tab, 'the button of reel 2 has the focus', () => {
             const button = document.querySelectorAll('#controls button')[2];
@@ -193,6 +193,10 @@ for (const engine of ENGINES) describe(engine, () => {
         await pressKey(tab, 'Space');
         await canvasUntil(tab, 'reel 1 is let go, dark red', (canvas) => buttonIs(canvas, 1, layout.darkRed));
         await buttonsReadUntil(['Start, one coin', 'Reel 1: hold', 'Reel 2: hold', 'Reel 3: hold']);
+        await pressKey(tab, '3');
+        await canvasUntil(tab, 'the key 3 holds reel 2, green', (canvas) => buttonIs(canvas, 2, layout.green));
+        await pressKey(tab, '3');
+        await canvasUntil(tab, 'the key 3 lets reel 2 go, dark red', (canvas) => buttonIs(canvas, 2, layout.darkRed));
         // A turn started by either key would have taken a coin and stored it before its first frame's wait.
         await new Promise((resolve) => setTimeout(resolve, 300));
         assert.ok(startEnabled(await readCanvas(tab)), 'no turn has started');

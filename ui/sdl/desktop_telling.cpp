@@ -15,6 +15,15 @@ std::size_t characters(std::string_view text) {
     return count;
 }
 
+// The length of the sentence's next piece: up to a space or a folder's separator, where a line may end. A backslash
+// before an x starts a byte written as \xNN (text/quoted.h), which a break would cut in two: it separates nothing.
+std::size_t pieceLength(std::string_view rest) {
+    constexpr std::string_view kBreaks = " /\\";
+    for (std::size_t at = 0; at < rest.size(); ++at)
+        if (kBreaks.find(rest[at]) != std::string_view::npos && !rest.substr(at).starts_with("\\x")) return at + 1;
+    return rest.size();
+}
+
 }  // namespace
 
 std::string boxText(std::string_view sentence) {
@@ -28,9 +37,7 @@ std::string boxText(std::string_view sentence) {
     sentenceWithStop += '.';
     std::string_view rest = sentenceWithStop;
     while (!rest.empty()) {
-        // A piece ends where a line may: after a space, or after a folder's separator.
-        const std::size_t breakAt = rest.find_first_of(" /\\");
-        const std::size_t length = breakAt == std::string_view::npos ? rest.size() : breakAt + 1;
+        const std::size_t length = pieceLength(rest);
         const std::string_view piece = rest.substr(0, length);
         rest.remove_prefix(length);
         const std::size_t shown = characters(piece) - (piece.back() == ' ');

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "ui/text/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The UTF-8 decoder: what decodes, and what becomes U+FFFD instead of a wrong character or a read past the end.
 #include <gtest/gtest.h>
 
-#include "ui/text/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 
