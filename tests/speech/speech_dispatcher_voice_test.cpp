@@ -50,6 +50,20 @@ SignalMasks signalMasksOf(pid_t process) {
 }
 
 // Each test starts with a server of its own, which the voices it makes speak to.
+// The speech-dispatcher whose output module writes into `heard` (0 for none): however it was started, it has it in its
+// environment.
+pid_t serverSayingInto(const std::filesystem::path& heard) {
+    const std::string variable = "PLIMZO_HEARD=" + heard.string();
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::string command, environment;
+        std::getline(std::ifstream(entry.path() / "comm"), command);
+        std::getline(std::ifstream(entry.path() / "environ"), environment, '\1');
+        if (command == "speech-dispatch" && environment.find(variable + '\0') != std::string::npos)
+            return std::stoi(entry.path().filename().string());
+    }
+    return 0;
+}
+
 class SpeechDispatcher : public WithoutSaveFile {
 protected:
     void SetUp() override {
@@ -186,11 +200,10 @@ TEST_F(SpeechDispatcher, AServerTheVoiceStartsTakesSignalsAsADaemon) {
     std::signal(SIGPIPE, before);
     EXPECT_EQ(HeardFile(scratch / "started.heard").line(inEnglish("Hello.")),
               std::vector<std::string>{inEnglish("Hello.")});
-    pid_t started = 0;
-    std::ifstream(scratch / "run" / "speech-dispatcher" / "pid" / "speech-dispatcher.pid") >> started;
+    const pid_t started = serverSayingInto(scratch / "started.heard");
     ASSERT_GT(started, 0) << "no server started";
     const SignalMasks startedMasks = signalMasksOf(started);
-    ::kill(started, SIGTERM);
+    ::kill(started, SIGKILL);  // one that blocks SIGTERM would not end on it
     EXPECT_EQ(startedMasks, daemons);
 }
 
