@@ -40,7 +40,9 @@ release="$package $web $windows gpg reprotest faketime disorderfs diffoscope-min
 # (Chromium, Firefox ESR, and WebKit's WebDriver with its MiniBrowser) and npm, which installs the browser driver, and
 # for the Windows tests the Windows build, Wine, which runs it, and unzip, which opens its zip; weston with XWayland,
 # the Wayland desktop the Wayland window's tests run on; dbus-daemon, a session bus of the speech tests' own, on which
-# they turn the screen reader's flag on and off; and what tools/release uses, for the test that builds a release twice.
+# they turn the screen reader's flag on and off; speech-dispatcher, the real speech server the speech tests start with
+# settings of their own, its generic output module writing what it says to a file; and what tools/release uses, for
+# the test that builds a release twice.
 test="$package $web $windows clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils
 xdotool openbox wmctrl imagemagick-6.q16 desktop-file-utils appstream lintian devscripts chromium firefox-esr
-webkit2gtk-driver npm wine64 unzip weston xwayland dbus-daemon $release"
+webkit2gtk-driver npm wine64 unzip weston xwayland dbus-daemon speech-dispatcher $release"

@@ -16,13 +16,16 @@ int main(int argc, char** argv) {
     const StartUp start = startUp(argc, argv);  // holding the display's connection until the program ends
     if (start.exitStatus) return *start.exitStatus;
     SaveFileStore saves;
-    // Heard through speech-dispatcher while the desktop's screen reader is on, or as PLIMZO_SPEECH says.
-    SpeechDispatcherVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")));
+    // Heard through speech-dispatcher while the desktop's screen reader is on, or as PLIMZO_SPEECH says, in the
+    // language the sentences and the rules are in.
+    SpeechDispatcherVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")), sentences::kLanguage);
     Narrator narrator(voice);
     // SDL's box on X takes its width from its longest line and its height from their number: lines of 120 characters
-    // keep it within a 1366 x 768 screen. No screen reader reads that box, so the voice says the rules as it opens,
-    // as whole paragraphs; zenity's box on Wayland is read by the screen reader itself, and is not said twice.
+    // keep it within a 1366 x 768 screen. No screen reader reads that box, so the voice reads the rules while it is
+    // open, as whole paragraphs, and stops when it closes (or the next turn starts, which the narrator hears); zenity's
+    // box on Wayland is read by the screen reader itself, and is not said twice.
     SdlWindows windows(firstDisplayScale, howToPlayText(kWhereTheCoinsAreKept, 120),
-                       [&voice] { voice.say(howToPlayText(kWhereTheCoinsAreKept, kWholeParagraphs)); });
+                       {.opened = [&voice] { voice.readAloud(howToPlayText(kWhereTheCoinsAreKept, kWholeParagraphs)); },
+                        .closed = [&voice] { voice.stopReading(); }});
     return play({.saves = saves, .windows = windows, .listener = &narrator});
 }

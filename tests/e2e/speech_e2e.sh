@@ -1,34 +1,59 @@
 #!/usr/bin/env bash
-# What a player hears from the real program (PLIMZO_SPEECH=on), through a fake speech-dispatcher: the start; the rules,
-# said as F1's box opens, since no screen reader reads SDL's box on X11; and the end of the game, which reaches the
-# server before the program exits. A server that takes the connection and never answers holds up neither the box,
-# nor the end, nor the coins. Each game starts from 0 coins and a record of 5, so that its first turn ends it.
+# What a player hears from the real program (PLIMZO_SPEECH=on), through Debian's speech-dispatcher started by the
+# script with the tests' settings (tests/speech/private_speechd.sh: each message a line of a file, its language first,
+# the server's own language German): the start, in English; the rules, read as F1's box opens, since no screen reader
+# reads SDL's box on X11, once for each opening and cut short as the box closes; a server restarted while the game
+# runs, heard again; and the end of the game, which reaches the server before the program exits. A server that takes
+# the connection and never answers (a fake: no real server can be made so) holds up neither the box, nor the end, nor
+# the coins. Each game starts from 0 coins and a record of 5, so that its first turn ends it.
 # Usage: speech_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
 source "$(dirname "$(realpath "$0")")/library.sh"
 begin_script "$@"
 
-[[ -x $helpers/fake_speechd ]] || { echo "$helpers/fake_speechd is missing: build all, or the e2e_helpers target"; exit 1; }
+command -v speech-dispatcher >/dev/null || { echo "skipped: speech-dispatcher is not installed"; exit 77; }
+[[ -x $helpers/fake_speechd ]] ||
+    { echo "$helpers/fake_speechd is missing: build all, or the e2e_helpers target"; exit 1; }
 
 server_pid=
-stop_server() { [[ -z $server_pid ]] || { kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; }; }
+# speech-dispatcher 0.11 may hang as it shuts down, waiting on an output module that has gone: killed after a while.
+stop_server() {
+    [[ -n $server_pid ]] || return 0
+    kill "$server_pid" 2>/dev/null
+    retry 30 server_gone || kill -KILL "$server_pid" 2>/dev/null
+    wait "$server_pid" 2>/dev/null
+    server_pid=
+}
+server_gone() { ! kill -0 "$server_pid" 2>/dev/null; }
 at_exit stop_server
 
-# speaking_game NAME [mute]: a fake server of its own writing what it hears to $WORK/NAME.heard, and a game from 0
-# coins and a record of 5 speaking to it, its first frame drawn.
-speaking_game() {
-    local name=$1 socket=$WORK/$1.sock
-    stop_server
-    "$helpers/fake_speechd" "$socket" "$WORK/$name.heard" ${2:-} &
+# start_server NAME [mute]: Debian's server on $WORK/NAME.sock, saying into $WORK/NAME.heard; or the fake that never
+# answers.
+start_server() {
+    local socket=$WORK/$1.sock
+    rm -f "$socket"
+    if [[ ${2:-} == mute ]]; then
+        "$helpers/fake_speechd" "$socket" &
+    else
+        "$here/../speech/private_speechd.sh" "$socket" "$WORK/$1.heard" >>"$WORK/$1.log" 2>&1 &
+    fi
     server_pid=$!
-    retry 100 test -S "$socket" || return 1
-    mkdir -p "$WORK/$name"
-    write_save "$WORK/$name/Plimzo.dat" 0 5
-    open_game "$WORK/$name" "$name" PLIMZO_SPEECH=on SPEECHD_ADDRESS="unix_socket:$socket"
+    retry 100 test -S "$socket"
 }
-# heard NAME LINE: the server has heard the sentence (waiting for it, bounded); heard_within NAME TEXT: a sentence
-# holding the text.
+# speaking_game NAME [mute]: a server of its own and a game from 0 coins and a record of 5 speaking to it, its first
+# frame drawn.
+speaking_game() {
+    start_server "$@" || return 1
+    mkdir -p "$WORK/$1"
+    write_save "$WORK/$1/Plimzo.dat" 0 5
+    open_game "$WORK/$1" "$1" PLIMZO_SPEECH=on SPEECHD_ADDRESS="unix_socket:$WORK/$1.sock"
+}
+# heard NAME LINE: the server has said the line whole (waiting for it, bounded).
 heard() { retry 100 grep -qxF -- "$2" "$WORK/$1.heard"; }
-heard_within() { retry 100 grep -qF -- "$2" "$WORK/$1.heard"; }
+# lines_begun NAME TEXT: how many lines the server has begun with the text.
+lines_begun() { grep -cF -- "$2" "$WORK/$1.heard"; }
+# begun NAME TEXT COUNT: COUNT lines have begun with it (waiting, bounded).
+begun() { retry 100 begun_now "$@"; }
+begun_now() { [[ $(lines_begun "$1" "$2") == "$3" ]]; }
 press_on_game() { xdotool windowactivate --sync "$game_window" key "$1"; }
 # The lost turn's end: the reel display hidden, the background's frame shown where it was.
 reels_hidden() { zero "$(differences_in "$1" "$BACKGROUND" $REEL_DISPLAY)"; }
@@ -37,13 +62,16 @@ reels_hidden() { zero "$(differences_in "$1" "$BACKGROUND" $REEL_DISPLAY)"; }
 spin_after_box() {
     xdotool windowactivate --sync "$game_window" && shoot "$game_window" "$1.closed" && spin "$1.spun"
 }
+close_box() {
+    xdotool key --window "$help_box" Return
+    check "$1: Return closes the box" help_box_gone
+}
 
 # box_closed_and_turn_lost NAME: F1's box closed with Return, then the one turn a game from 0 coins has, lost: the reel
 # display hidden, the game and the program ended by themselves, the save holding a fresh stake of 20 and the record of 5.
 box_closed_and_turn_lost() {
     local name=$1 i
-    xdotool key --window "$help_box" Return
-    check "$name: Return closes the box" help_box_gone
+    close_box "$name"
     check "$name: a click on the start button sets the reels spinning" spin_after_box "$name"
     for i in 0 1 2; do click_button "$game_window" "$i"; done
     check "$name: the lost turn hides the reel display" patiently shoot_until "$game_window" "$name.hidden" reels_hidden
@@ -53,23 +81,33 @@ box_closed_and_turn_lost() {
 
 start_display 1366x768 || exit 1
 
-# ---- A server that answers ----
+# ---- Debian's speech-dispatcher ----
+rules_begin="en: Each turn costs a coin: press the start button"
+rules_end="Plimzo.dat"
 check "the game starts from 0 coins and a record of 5, speaking" speaking_game talk
-check "the start is heard" heard talk "Plimzo. 0 coins, record 5. F1 for the rules."
+check "the start is heard, in English" heard talk "en: Plimzo. 0 coins, record 5. F1 for the rules."
 press_on_game F1
 check "F1 opens the box" await_help_box
-check "the rules are heard as the box opens: the calls" heard_within talk "Hold all three and press start to call"
-check "the rules are heard as the box opens: the pay table" heard_within talk "3 yellow: 30 coins; with 1 red: 31"
-check "the rules are heard as the box opens: where the coins are kept" heard_within talk "Plimzo.dat"
+check "the rules are read as the box opens" begun talk "$rules_begin" 1
+close_box talk
+# A restart the game did not see: the next message finds the connection gone and goes again on a new one.
+stop_server
+check "the server restarts" start_server talk
+press_on_game F1
+check "F1 opens the box again" await_help_box
+check "the restarted server reads the rules, once for this opening" begun talk "$rules_begin" 2
 box_closed_and_turn_lost talk
 check "the end of the game reached the server before the program ended" \
-    heard talk "Game over. 20 coins for next time."
+    heard talk "en: Game over. 20 coins for next time."
+check "each opening's rules were cut short as its box closed" eval '! grep -qF -- "$rules_end" "$WORK/talk.heard"'
+check "the rules were read once for each opening, no more" begun_now talk "$rules_begin" 2
+check "every message was said in English" eval '! grep -v "^en: " "$WORK/talk.heard" | grep -q .'
+stop_server
 
 # ---- A server that never answers ----
 check "mute: the game starts, speaking to a server that never answers" speaking_game mute mute
 press_on_game F1
 check "mute: F1 opens the box all the same" await_help_box
 box_closed_and_turn_lost mute
-check "mute: the server heard nothing" test ! -s "$WORK/mute.heard"
 
 finish

@@ -1,13 +1,11 @@
-// A speech-dispatcher for the tests, on a Unix socket of its own: it answers SSIP as the real server does and keeps
-// the text of every SPEAK, or, mute, takes the connection and never answers.
+// A speech-dispatcher that no real one can be made into, for the tests, on a Unix socket of its own: it takes every
+// connection and never answers.
 #pragma once
 
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -19,9 +17,7 @@
 
 class FakeSpeechServer {
 public:
-    enum class Manner { Answers, Mute };
-
-    FakeSpeechServer(std::filesystem::path socketPath, Manner manner) : path_(std::move(socketPath)), manner_(manner) {
+    explicit FakeSpeechServer(std::filesystem::path socketPath) : path_(std::move(socketPath)) {
         listener_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un at{};
         at.sun_family = AF_UNIX;
@@ -32,11 +28,8 @@ public:
     }
     ~FakeSpeechServer() {
         ::shutdown(listener_, SHUT_RDWR);
-        {
-            const std::lock_guard held(lock_);
-            for (int client : clients_) ::shutdown(client, SHUT_RDWR);
-        }
         serving_.join();
+        for (int client : clients_) ::close(client);
         ::close(listener_);
         std::filesystem::remove(path_);
     }
@@ -44,100 +37,28 @@ public:
     // SPEECHD_ADDRESS for it.
     std::string address() const { return "unix_socket:" + path_.string(); }
 
-    // Waits until it has heard `count` sentences or a connection, or gives up after a generous while (a failure,
-    // never a measure); what it heard.
-    std::vector<std::string> heardAtLeast(std::size_t count) {
-        std::unique_lock held(lock_);
-        changed_.wait_for(held, std::chrono::seconds(20), [&] { return heard_.size() >= count; });
-        return heard_;
-    }
+    // Waits for a connection, or gives up after a generous while (a failure, never a measure).
     bool connectedWithin20s() {
         std::unique_lock held(lock_);
-        return changed_.wait_for(held, std::chrono::seconds(20), [&] { return connections_ > 0; });
+        return changed_.wait_for(held, std::chrono::seconds(20), [&] { return !clients_.empty(); });
     }
 
 private:
+    // Each client is kept, unread and unanswered, until the server goes.
     void serve() {
-        for (;;) {
-            const int client = ::accept(listener_, nullptr, nullptr);
-            if (client < 0) return;
+        for (int client; (client = ::accept(listener_, nullptr, nullptr)) >= 0;) {
             {
                 const std::lock_guard held(lock_);
                 clients_.push_back(client);
-                ++connections_;
             }
             changed_.notify_all();
-            converse(client);
-            {
-                const std::lock_guard held(lock_);
-                std::erase(clients_, client);
-            }
-            ::close(client);
         }
-    }
-
-    // One client at a time, line by line.
-    void converse(int client) {
-        std::string pending, text;
-        bool inText = false;
-        char buffer[512];
-        for (;;) {
-            const ssize_t got = ::read(client, buffer, sizeof buffer);
-            if (got <= 0) return;
-            pending.append(buffer, static_cast<std::size_t>(got));
-            for (std::size_t end; (end = pending.find("\r\n")) != std::string::npos;) {
-                const std::string line = pending.substr(0, end);
-                pending.erase(0, end + 2);
-                if (manner_ == Manner::Mute) continue;
-                if (inText) {
-                    if (line == ".") {
-                        inText = false;
-                        keep(text);
-                        text.clear();
-                        answer(client, "225-1\r\n225 OK MESSAGE QUEUED\r\n");
-                    } else {
-                        text += (text.empty() ? "" : "\n") + (line.starts_with("..") ? line.substr(1) : line);
-                    }
-                } else if (upper(line) == "SPEAK") {
-                    inText = true;
-                    answer(client, "230 OK RECEIVING DATA\r\n");
-                } else if (upper(line) == "HISTORY GET CLIENT_ID") {
-                    answer(client, "240-1\r\n240 OK CLIENT ID SENT\r\n");
-                } else if (upper(line) == "QUIT") {
-                    answer(client, "231 HAPPY HACKING\r\n");
-                    return;
-                } else {
-                    answer(client, "200 OK\r\n");
-                }
-            }
-        }
-    }
-    // SSIP's commands are case-insensitive; the client library sends some in lower case.
-    static std::string upper(std::string line) {
-        std::transform(line.begin(), line.end(), line.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        return line;
-    }
-    // A client may have gone by the time its answer is sent (the voice never waits for its server when it closes):
-    // a plain write would raise SIGPIPE and end the whole test program.
-    static void answer(int client, const std::string& reply) {
-        [[maybe_unused]] const ssize_t sent = ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-    }
-    void keep(const std::string& sentence) {
-        {
-            const std::lock_guard held(lock_);
-            heard_.push_back(sentence);
-        }
-        changed_.notify_all();
     }
 
     std::filesystem::path path_;
-    Manner manner_;
     int listener_ = -1;
     std::thread serving_;
     std::mutex lock_;
     std::condition_variable changed_;
-    std::vector<int> clients_;  // those still connected
-    int connections_ = 0;
-    std::vector<std::string> heard_;
+    std::vector<int> clients_;
 };

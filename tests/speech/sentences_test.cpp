@@ -66,14 +66,18 @@ TEST(Sentences, WhatThePlayerHears) {
         EXPECT_EQ(c.said, c.expected);
 }
 
-// The narrator hands each fact's sentence to the voice, in the order told.
-TEST(Narrator, SaysEachFactInOrder) {
+// The narrator hands each fact's sentence to the voice, in the order told, and stops what is left of a reading (the
+// rules) as a turn starts, the start button going grey, and only then.
+TEST(Narrator, SaysEachFactInOrderAndStopsTheReadingAsATurnStarts) {
     CollectedVoice voice;
     Narrator narrator(voice);
     GameListener& listener = narrator;
     listener.GameStarted(20, 3);
+    listener.StartEnabled(true);
     listener.ReelHeld(2, 80, true);
+    listener.StartEnabled(false);
     listener.SpinEnded({16, 16, 80}, {}, 1, 1, 19);
+    listener.StartEnabled(true);
     listener.CoinsRanOut();
     listener.Revealed({.call = false, .REELPOS = {16, 16, 16}, .ANSWER = {48, 48, 48}});
     listener.GameEnded(20);
@@ -81,6 +85,7 @@ TEST(Narrator, SaysEachFactInOrder) {
                                sentences::started(20, 3), "Reel 3 held, Blue.", "Hairpin, Hairpin, Blue. 1 found, 1 in place. 19 coins.",
                                sentences::coinsRanOut(), "Reels Hairpin, Hairpin, Hairpin. Answer Cat, Cat, Cat. None found. Pays 0. 0 coins.",
                                sentences::ended(20)}));
+    EXPECT_EQ(voice.readingStoppedAfter, std::vector<std::size_t>{2});
 }
 
 }  // namespace

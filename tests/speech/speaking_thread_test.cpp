@@ -1,5 +1,6 @@
 // The desktops' voices' own thread: sentences said in order, a speaker that never returns holds up neither the game's
-// queueing nor the voice's end, and the last sentences are let out before the voice goes.
+// queueing nor the voice's end, the last sentences are let out before the voice goes, and a stop to a reading drops
+// the texts not yet begun.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,10 +16,15 @@
 
 namespace {
 
-// Keeps what it is told; told to, takes its time over each sentence, or stops at the first until let go.
-class Speaker {
+// Keeps what it is told (a text read as "read: TEXT", a stop as "stop"); told to, takes its time over each, or stops
+// at the first until let go.
+class Keeper final : public Speaker {
 public:
-    void operator()(const std::string& sentence) {
+    void say(const std::string& sentence) override { keep(sentence); }
+    void read(const std::string& text) override { keep("read: " + text); }
+    void stopReading() override { keep("stop"); }
+
+    void keep(const std::string& sentence) {
         std::unique_lock held(lock_);
         ++started_;
         changed_.notify_all();
@@ -66,10 +72,6 @@ private:
     std::vector<std::string> said_;
 };
 
-SpeakingThread::Speak speaking(const std::shared_ptr<Speaker>& speaker) {
-    return [speaker](const std::string& sentence) { (*speaker)(sentence); };
-}
-
 std::vector<std::string> numbered(int from, int to) {
     std::vector<std::string> sentences;
     for (int i = from; i <= to; ++i) sentences.push_back(std::to_string(i));
@@ -77,8 +79,8 @@ std::vector<std::string> numbered(int from, int to) {
 }
 
 TEST(SpeakingThread, SaysEverySentenceInOrder) {
-    auto speaker = std::make_shared<Speaker>();
-    SpeakingThread thread(speaking(speaker));
+    auto speaker = std::make_shared<Keeper>();
+    SpeakingThread thread(speaker);
     for (const std::string& sentence : numbered(1, 20)) thread.queue(sentence);
     EXPECT_EQ(speaker->saidAtLeast(20), numbered(1, 20));
 }
@@ -86,9 +88,9 @@ TEST(SpeakingThread, SaysEverySentenceInOrder) {
 // A speaker stuck on its first sentence (a server that never answers): the game queues a whole game's sentences
 // and more at once; once it answers it hears the first and the newest 32, the stale ones dropped.
 TEST(SpeakingThread, AStuckSpeakerHoldsUpNoQueueingAndKeepsTheNewest) {
-    auto speaker = std::make_shared<Speaker>();
+    auto speaker = std::make_shared<Keeper>();
     speaker->block();
-    SpeakingThread thread(speaking(speaker));
+    SpeakingThread thread(speaker);
     thread.queue("0");
     speaker->waitUntilStarted(1);
     for (const std::string& sentence : numbered(1, 40)) thread.queue(sentence);
@@ -101,10 +103,10 @@ TEST(SpeakingThread, AStuckSpeakerHoldsUpNoQueueingAndKeepsTheNewest) {
 // The end of a game is queued just before the program exits: a speaker that answers, however slowly, says it before
 // the voice goes.
 TEST(SpeakingThread, TheLastSentencesAreSaidBeforeItGoes) {
-    auto speaker = std::make_shared<Speaker>();
+    auto speaker = std::make_shared<Keeper>();
     speaker->pauseEachFor(std::chrono::milliseconds(20));
     {
-        SpeakingThread thread(speaking(speaker));
+        SpeakingThread thread(speaker);
         for (const std::string& sentence : numbered(1, 10)) thread.queue(sentence);
     }
     EXPECT_EQ(speaker->saidNow(), numbered(1, 10));
@@ -112,10 +114,10 @@ TEST(SpeakingThread, TheLastSentencesAreSaidBeforeItGoes) {
 
 // A speaker stuck for good does not keep the voice from going; what was queued behind it is dropped.
 TEST(SpeakingThread, AStuckSpeakerDoesNotHoldUpTheEnd) {
-    auto speaker = std::make_shared<Speaker>();
+    auto speaker = std::make_shared<Keeper>();
     speaker->block();
     {
-        SpeakingThread thread(speaking(speaker));
+        SpeakingThread thread(speaker);
         thread.queue("stuck");
         thread.queue("dropped");
         speaker->waitUntilStarted(1);
@@ -124,4 +126,38 @@ TEST(SpeakingThread, AStuckSpeakerDoesNotHoldUpTheEnd) {
     EXPECT_EQ(speaker->saidAtLeast(1), std::vector<std::string>{"stuck"});
 }
 
+// F1's box opened and closed three times while the speaker is busy with a reading begun before: the texts never
+// begun are never read, one stop cuts the one begun, and every sentence is said in order.
+TEST(SpeakingThread, AStopDropsTheReadingsNotBegunAndKeepsEverySentence) {
+    auto speaker = std::make_shared<Keeper>();
+    speaker->block();
+    SpeakingThread thread(speaker);
+    thread.queueReading("rules");
+    speaker->waitUntilStarted(1);
+    thread.queue("1");
+    for (int opening = 0; opening < 3; ++opening) {
+        thread.queueStopReading();
+        thread.queueReading("rules");
+    }
+    thread.queueStopReading();
+    thread.queue("2");
+    speaker->letGo();
+    const std::vector<std::string> expected{"read: rules", "1", "stop", "2"};
+    EXPECT_EQ(speaker->saidAtLeast(expected.size()), expected);
+}
+
+// However many sentences pile up behind a stuck speaker, the stop of a reading is not among the stale ones dropped.
+TEST(SpeakingThread, AStopOutlastsAPileOfSentences) {
+    auto speaker = std::make_shared<Keeper>();
+    speaker->block();
+    SpeakingThread thread(speaker);
+    thread.queueReading("rules");
+    speaker->waitUntilStarted(1);
+    thread.queueStopReading();
+    for (const std::string& sentence : numbered(1, 40)) thread.queue(sentence);
+    speaker->letGo();
+    std::vector<std::string> expected{"read: rules", "stop"};
+    for (const std::string& sentence : numbered(10, 40)) expected.push_back(sentence);
+    EXPECT_EQ(speaker->saidAtLeast(expected.size()), expected);
+}
 }  // namespace

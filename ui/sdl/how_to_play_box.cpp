@@ -16,11 +16,13 @@ void SdlWindow::showHowToPlay() {
     updateStartSunken();
     presentIfDirty();
     // Queued for the voice, which returns at once: the box opens as soon as it would have.
-    if (boxNotRead_ && !screenReadersReadBoxes()) boxNotRead_();
+    const bool notRead = !screenReadersReadBoxes();
+    if (notRead && boxNotRead_.opened) boxNotRead_.opened();
     {
         const BoxOverTheGame waiting;
         showMessageBoxOver(sdlWindow(), "How to play Plimzo", howToPlay_);
     }
+    if (notRead && boxNotRead_.closed) boxNotRead_.closed();
     // What the window system queued while the box was open (a click on the window beside it, a key the box left)
     // comes in now, stamped before the tick from which presses count again.
     SDL_PumpEvents();

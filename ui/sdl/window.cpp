@@ -53,7 +53,7 @@ struct SdlWindow::Screen {
 };
 
 // Without a display there is no game to play: the player is told why rather than left waiting.
-SdlWindow::SdlWindow(const WindowScale& scale, std::string howToPlay, std::function<void()> boxNotRead)
+SdlWindow::SdlWindow(const WindowScale& scale, std::string howToPlay, BoxNotRead boxNotRead)
     : howToPlay_(std::move(howToPlay)), boxNotRead_(std::move(boxNotRead)) {
     if (const char* failure = open(scale)) {
         const std::string why = std::string("cannot open the window (") + failure + ": " + SDL_GetError() + ")";

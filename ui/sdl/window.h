@@ -25,14 +25,20 @@ class FormPainter;
 // and again once the window is there and its output's scale is known, where that differs (a scaled Wayland output).
 using WindowScale = std::function<int(int outputScale)>;
 
+// What the front end does where no screen reader can read F1's box: as it opens, and once it has closed.
+struct BoxNotRead {
+    std::function<void()> opened, closed;
+};
+
 class SdlWindow final : public GameWindow {
 public:
     // Creates Form1 hidden, as a new window starts: the background picture, a dark grey reel display, three dark
     // red stop/hold buttons, the start button enabled and both counters empty, enlarged by the factor the front end
     // gives. F1 shows howToPlay in a box over the window between turns (how_to_play_box.cpp); when it is empty, F1
-    // does nothing. Where no screen reader can read that box (SDL's own on X11), boxNotRead is called as it opens, so
-    // that the front end can say the rules instead. Throws WindowUnavailable when there is no display to open it on.
-    explicit SdlWindow(const WindowScale& scale, std::string howToPlay = {}, std::function<void()> boxNotRead = {});
+    // does nothing. Where no screen reader can read that box (SDL's own on X11), boxNotRead is told as it opens, so
+    // that the front end can say the rules instead, and as it closes. Throws WindowUnavailable when there is no
+    // display to open it on.
+    explicit SdlWindow(const WindowScale& scale, std::string howToPlay = {}, BoxNotRead boxNotRead = {});
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -88,7 +94,7 @@ private:
     // Enter or Space was held down as the box over the window went: none presses the start button until one is let go.
     bool startKeyHeldThroughBox_ = false;
     std::string howToPlay_;
-    std::function<void()> boxNotRead_;
+    BoxNotRead boxNotRead_;
     bool howToPlayAsked_ = false;  // F1 was pressed: the box opens as soon as no turn runs
     bool shown_ = false;
     bool unloaded_ = false;
@@ -101,7 +107,7 @@ private:
 // where no screen reader can read F1's box.
 class SdlWindows final : public GameWindows {
 public:
-    explicit SdlWindows(WindowScale scale, std::string howToPlay = {}, std::function<void()> boxNotRead = {})
+    explicit SdlWindows(WindowScale scale, std::string howToPlay = {}, BoxNotRead boxNotRead = {})
         : scale_(std::move(scale)), howToPlay_(std::move(howToPlay)), boxNotRead_(std::move(boxNotRead)) {}
 
     std::unique_ptr<GameWindow> open() override {
@@ -114,5 +120,5 @@ public:
 private:
     WindowScale scale_;
     std::string howToPlay_;
-    std::function<void()> boxNotRead_;
+    BoxNotRead boxNotRead_;
 };

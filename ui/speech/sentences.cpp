@@ -77,3 +77,6 @@ void Narrator::SpinEnded(const ReelArray& REELPOS, const ItemEffects& effects, i
 void Narrator::CoinsRanOut() { voice_.say(sentences::coinsRanOut()); }
 void Narrator::Revealed(const RevealFacts& facts) { voice_.say(sentences::revealed(facts)); }
 void Narrator::GameEnded(i16 stake) { voice_.say(sentences::ended(stake)); }
+void Narrator::StartEnabled(bool enabled) {
+    if (!enabled) voice_.stopReading();
+}

@@ -8,6 +8,9 @@
 
 namespace sentences {
 
+// The language they are in, and the rules with them, as a speech server is told it (an ISO 639 code).
+inline constexpr const char* kLanguage = "en";
+
 std::string started(i16 SCORE, i16 RECORD);
 std::string held(i16 reel, i16 position, bool isHeld);
 std::string spinEnded(const ReelArray& REELPOS, const ItemEffects& effects, i16 FOUND, i16 HITS, i16 SCORE);
@@ -28,6 +31,8 @@ public:
     void CoinsRanOut() override;
     void Revealed(const RevealFacts& facts) override;
     void GameEnded(i16 stake) override;
+    // A turn's start: the game goes on, and what is left of a text being read (the rules) would only hold it up.
+    void StartEnabled(bool enabled) override;
 
 private:
     Voice& voice_;

@@ -19,31 +19,64 @@ constexpr auto kStuckAfter = std::chrono::milliseconds(500);
 // The longest a program's exit waits for its last sentences, however many are still queued.
 constexpr auto kLongestFarewell = std::chrono::seconds(2);
 
+struct Utterance {
+    enum class Kind { Sentence, Reading, StopReading } kind;
+    std::string text;
+};
+
+bool is(const Utterance& utterance, Utterance::Kind kind) { return utterance.kind == kind; }
+
+void handOver(Speaker& speaker, const Utterance& utterance) {
+    switch (utterance.kind) {
+        case Utterance::Kind::Sentence: speaker.say(utterance.text); return;
+        case Utterance::Kind::Reading: speaker.read(utterance.text); return;
+        case Utterance::Kind::StopReading: speaker.stopReading(); return;
+    }
+}
+
 }  // namespace
 
 // Shared by the voice and its thread, which may outlive the voice.
 struct SpeakingThread::Shared {
     std::mutex lock;
-    std::condition_variable changed;  // a sentence queued, one said, or the voice gone
-    std::deque<std::string> sentences;
-    std::optional<Clock::time_point> speakingSince;  // while `speak` runs
+    std::condition_variable changed;  // something queued, something said, or the voice gone
+    std::deque<Utterance> queued;
+    std::optional<Clock::time_point> speakingSince;  // while the speaker has one
     bool closing = false;
+
+    void add(Utterance utterance) {
+        {
+            const std::lock_guard held(lock);
+            // One stop cuts whatever was begun; a text not begun is simply never read.
+            if (is(utterance, Utterance::Kind::StopReading))
+                std::erase_if(queued, [](const Utterance& u) { return !is(u, Utterance::Kind::Sentence); });
+            // Past the limit the oldest sentence goes: a reading or its stop is never stale.
+            if (queued.size() == kMostQueued) {
+                const auto oldest = std::ranges::find_if(queued, [](const Utterance& u) {
+                    return is(u, Utterance::Kind::Sentence);
+                });
+                queued.erase(oldest == queued.end() ? queued.begin() : oldest);
+            }
+            queued.push_back(std::move(utterance));
+        }
+        changed.notify_all();
+    }
 };
 
 namespace {
 
-void speakUntilClosed(const std::shared_ptr<SpeakingThread::Shared>& shared, const SpeakingThread::Speak& speak) {
+void speakUntilClosed(const std::shared_ptr<SpeakingThread::Shared>& shared, Speaker& speaker) {
     for (;;) {
-        std::string sentence;
+        Utterance utterance;
         {
             std::unique_lock held(shared->lock);
-            shared->changed.wait(held, [&] { return shared->closing || !shared->sentences.empty(); });
+            shared->changed.wait(held, [&] { return shared->closing || !shared->queued.empty(); });
             if (shared->closing) return;
-            sentence = std::move(shared->sentences.front());
-            shared->sentences.pop_front();
+            utterance = std::move(shared->queued.front());
+            shared->queued.pop_front();
             shared->speakingSince = Clock::now();
         }
-        speak(sentence);
+        handOver(speaker, utterance);
         {
             const std::lock_guard held(shared->lock);
             shared->speakingSince.reset();
@@ -54,10 +87,10 @@ void speakUntilClosed(const std::shared_ptr<SpeakingThread::Shared>& shared, con
 
 }  // namespace
 
-SpeakingThread::SpeakingThread(Speak speak) : shared_(std::make_shared<Shared>()) {
+SpeakingThread::SpeakingThread(std::shared_ptr<Speaker> speaker) : shared_(std::make_shared<Shared>()) {
     // Detached and never joined: a server that takes the connection and never answers blocks it for ever, and the
     // close must not wait on it.
-    std::thread([shared = shared_, speak = std::move(speak)] { speakUntilClosed(shared, speak); }).detach();
+    std::thread([shared = shared_, speaker = std::move(speaker)] { speakUntilClosed(shared, *speaker); }).detach();
 }
 
 SpeakingThread::~SpeakingThread() {
@@ -65,7 +98,7 @@ SpeakingThread::~SpeakingThread() {
         std::unique_lock held(shared_->lock);
         const Clock::time_point giveUp = Clock::now() + kLongestFarewell;
         for (;;) {
-            if (shared_->sentences.empty() && !shared_->speakingSince) break;  // all said
+            if (shared_->queued.empty() && !shared_->speakingSince) break;  // all said
             Clock::time_point until = giveUp;
             if (shared_->speakingSince) until = std::min(until, *shared_->speakingSince + kStuckAfter);
             if (Clock::now() >= until) break;  // stuck, or out of time
@@ -76,11 +109,8 @@ SpeakingThread::~SpeakingThread() {
     shared_->changed.notify_all();
 }
 
-void SpeakingThread::queue(std::string sentence) {
-    {
-        const std::lock_guard held(shared_->lock);
-        if (shared_->sentences.size() == kMostQueued) shared_->sentences.pop_front();
-        shared_->sentences.push_back(std::move(sentence));
-    }
-    shared_->changed.notify_all();
-}
+void SpeakingThread::queue(std::string sentence) { shared_->add({Utterance::Kind::Sentence, std::move(sentence)}); }
+
+void SpeakingThread::queueReading(std::string text) { shared_->add({Utterance::Kind::Reading, std::move(text)}); }
+
+void SpeakingThread::queueStopReading() { shared_->add({Utterance::Kind::StopReading, {}}); }

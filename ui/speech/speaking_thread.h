@@ -2,27 +2,38 @@
 // speech server or the screen reader is doing; the thread hands the sentences on in order.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
+// Where the thread hands what was queued, in the order queued: called on the thread alone, one call at a time, and
+// any call may block for ever.
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    virtual void say(const std::string& sentence) = 0;
+    // A long text, read after what was said before it until stopReading cuts it short. A speaker that cannot take
+    // back what it was given reads it as a sentence, and a stop cuts nothing.
+    virtual void read(const std::string& text) { say(text); }
+    virtual void stopReading() {}
+};
+
 class SpeakingThread {
 public:
-    // Says one sentence; runs on the thread, a sentence at a time, in the order queued, and may block for ever.
-    using Speak = std::function<void(const std::string&)>;
-
     // Starts the thread, which takes the caller's signal mask.
-    explicit SpeakingThread(Speak speak);
-    // Gives the sentences still queued a moment to be said, so that the end of a game is heard before the program
-    // exits: at most a couple of seconds, and none where `speak` is stuck. Then leaves the thread to end by itself,
-    // dropping what is left: a thread stuck in `speak` ends with the program.
+    explicit SpeakingThread(std::shared_ptr<Speaker> speaker);
+    // Gives what is still queued a moment to be said, so that the end of a game is heard before the program exits:
+    // at most a couple of seconds, and none where the speaker is stuck. Then leaves the thread to end by itself,
+    // dropping what is left: a thread stuck in the speaker ends with the program.
     ~SpeakingThread();
     SpeakingThread(const SpeakingThread&) = delete;
     SpeakingThread& operator=(const SpeakingThread&) = delete;
 
-    // Returns at once. A speaker that stopped answering leaves sentences piling up: past a few dozen the oldest go,
-    // as they are stale anyway.
+    // Each returns at once. A speaker that stopped answering leaves sentences piling up: past a few dozen the oldest
+    // go, as they are stale anyway.
     void queue(std::string sentence);
+    void queueReading(std::string text);
+    // A text queued and not yet begun is never read; one begun is cut.
+    void queueStopReading();
 
     struct Shared;
 

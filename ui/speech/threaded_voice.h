@@ -11,19 +11,23 @@
 
 class ThreadedVoice : public Voice {
 public:
-    // Queues the sentence for the thread; says nothing until the voice has started one (speech off).
+    // Whether the desktop's screen reader is on now (empty where no desktop says); asked on the thread.
+    using AskScreenReader = std::function<std::optional<bool>()>;
+
+    // Each queues for the thread; nothing is said until the voice has started one (speech off).
     void say(std::string sentence) override;
+    void readAloud(std::string text) override;
+    void stopReading() override;
 
 protected:
     ThreadedVoice();
     // Gives the sentences not yet said a moment (the end of the game), none where the speaker is stuck; a thread
     // stuck in a speech server or a screen reader is left to end with the program.
     ~ThreadedVoice() override;
-    // Whether the desktop's screen reader is on now (empty where no desktop says); asked on the thread.
-    using AskScreenReader = std::function<std::optional<bool>()>;
-    // Starts the thread unless speech is off. It says each sentence with `speak` while speech is wanted, asking the
-    // screen reader before each one where the setting follows it, so that turning it on or off in a game is followed.
-    void start(SpeechSetting setting, AskScreenReader askScreenReader, SpeakingThread::Speak speak);
+    // Starts the thread unless speech is off. It hands each sentence and text to `speaker` while speech is wanted,
+    // asking the screen reader before each one where the setting follows it, so that turning it on or off in a game
+    // is followed; a stop always goes, as a text may have begun while speech was wanted.
+    void start(SpeechSetting setting, AskScreenReader askScreenReader, std::shared_ptr<Speaker> speaker);
 
 private:
     std::unique_ptr<SpeakingThread> thread_;

@@ -5,61 +5,120 @@
 #include <libspeechd.h>
 #include <pthread.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
 
+#include "our_turn.h"
+#include "retry_pacing.h"
 #include "screen_reader.h"
+#include "users_server.h"
 
 namespace {
 
-// The connection to speech-dispatcher, opened when first needed: SPEECHD_ADDRESS, else the user's own server
-// (started if it is installed but not running, as a screen reader would). Not reopened after a failure.
-class Server {
+// A sentence held back longer than this by other programs' speech goes all the same.
+constexpr std::chrono::milliseconds kLongestTurnWait{10000};
+
+// The connections to speech-dispatcher, made and used on the speech thread alone, opened when first needed:
+// SPEECHD_ADDRESS, else the user's own server (started if it is installed but not running, as a screen reader would).
+// Connections the server dropped (it was restarted) are opened again, paced (retry_pacing.h).
+//
+// Everything goes at the priority "progress", one message at a time (our_turn.h). The sentences and the rules go on
+// connections of their own: a cancel reaches only its own connection's messages, so cutting the rules never cuts a
+// sentence.
+class Server final : public Speaker {
 public:
+    explicit Server(std::string language) : language_(std::move(language)) {}
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
-    Server() = default;
-    ~Server() {
-        if (connection_) spd_close(connection_);
-    }
+    ~Server() { closeBoth(); }
 
-    void say(const std::string& sentence) {
-        if (!triedToOpen_) {
-            triedToOpen_ = true;
-            char* error = nullptr;
-            connection_ = spd_open2("plimzo", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
-            free(error);  // NOLINT: libspeechd hands the message over with malloc
-        }
-        // A game's sentences are all heard, in order: a message is queued behind the one being said, never cut.
-        if (connection_ && spd_say(connection_, SPD_MESSAGE, sentence.c_str()) < 0) {
-            spd_close(connection_);
-            connection_ = nullptr;
-        }
+    void say(const std::string& sentence) override { send(sentences_, "sentences", sentence); }
+    void read(const std::string& text) override { send(rules_, "rules", text); }
+    void stopReading() override {
+        if (rules_ && spd_cancel(rules_) < 0) lost();
     }
 
 private:
-    SPDConnection* connection_ = nullptr;
-    bool triedToOpen_ = false;
-};
+    // A server restarted since the last message dropped the connection, which only the next message finds out: that
+    // message goes again, on a new connection.
+    void send(SPDConnection*& connection, const char* name, const std::string& text) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!connection) connection = open(name);
+            if (!connection) return;
+            our_turn::awaitBegun(lastSent_, kLongestTurnWait);
+            if (const int message = spd_say(connection, SPD_PROGRESS, text.c_str()); message >= 0) {
+                lastSent_ = static_cast<std::size_t>(message);
+                return;
+            }
+            lost();
+        }
+    }
+    // The server went away: both connections are dead, and a restarted server numbers its messages from 1 again.
+    void lost() {
+        closeBoth();
+        our_turn::newServer();
+        lastSent_ = 0;
+    }
+    void closeBoth() {
+        for (SPDConnection** connection : {&sentences_, &rules_}) {
+            if (*connection) spd_close(*connection);
+            *connection = nullptr;
+        }
+    }
+    SPDConnection* open(const char* name) {
+        const RetryPacing::Clock::time_point now = RetryPacing::Clock::now();
+        if (!pacing_.mayTry(now)) return nullptr;
+        SPDConnection* connection = connect(name);
+        if (!connection) {
+            pacing_.failed(now);
+            return nullptr;
+        }
+        pacing_.succeeded();
+        spd_set_language(connection, language_.c_str());
+        connection->callback_begin = connection->callback_cancel = reached;
+        spd_set_notification_on(connection, SPD_BEGIN);
+        spd_set_notification_on(connection, SPD_CANCEL);
+        return connection;
+    }
+    // libspeechd's own autospawn would start the server from this thread, with its blocked signals (users_server.h).
+    // An address in SPEECHD_ADDRESS is someone's chosen server, never started here.
+    static SPDConnection* connect(const char* name) {
+        SPDConnection* connection = tryConnect(name);
+        const char* address = std::getenv("SPEECHD_ADDRESS");
+        if (connection || (address && *address)) return connection;
+        startUsersServer();
+        return tryConnect(name);
+    }
+    // On libspeechd's event thread, which the connection made on the speech thread: every signal blocked there too.
+    static void reached(std::size_t message, std::size_t /*client*/, SPDNotificationType /*event*/) {
+        our_turn::reached(message);
+    }
+    static SPDConnection* tryConnect(const char* name) {
+        char* error = nullptr;
+        SPDConnection* connection = spd_open2("plimzo", name, nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
+        free(error);  // NOLINT: libspeechd hands the message over with malloc
+        return connection;
+    }
 
-// What the thread owns: the bus and the server live and die with it, and are used on it alone.
-struct Speaker {
-    ScreenReaderFlag screenReader;
-    Server server;
+    std::string language_;
+    SPDConnection* sentences_ = nullptr;
+    SPDConnection* rules_ = nullptr;
+    RetryPacing pacing_;
+    std::size_t lastSent_ = 0;  // the id of the last message sent, on either connection
 };
 
 }  // namespace
 
-SpeechDispatcherVoice::SpeechDispatcherVoice(SpeechSetting setting) {
+SpeechDispatcherVoice::SpeechDispatcherVoice(SpeechSetting setting, std::string language) {
     // The thread takes no signal: the ending signals belong to the thread that watches for them and stores the
     // coins, and one delivered here would end the program on its default action. It starts with every signal blocked.
     sigset_t all, before;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &before);
-    auto speaker = std::make_shared<Speaker>();
+    auto screenReader = std::make_shared<ScreenReaderFlag>();
     start(
-        setting, [speaker] { return speaker->screenReader.now(); },
-        [speaker](const std::string& sentence) { speaker->server.say(sentence); });
+        setting, [screenReader] { return screenReader->now(); }, std::make_shared<Server>(std::move(language)));
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
