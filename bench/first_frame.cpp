@@ -1,12 +1,14 @@
 // Times a window program from its start to its first frame on the X screen, and reads its peak memory.
 //
 // Usage: first_frame [--probe X Y R G B] [--hold MS] [--timeout MS] -- PROGRAM [ARGS...]
-// Prints one line:  ok MAP_MS FRAME_MS MAXRSS_KIB HWM_KIB   (or "fail REASON")
+// Prints one line:  ok MAP_MS FRAME_MS MAXRSS_KIB HWM_KIB PRIVATE_KIB   (or "fail REASON")
 //   MAP_MS     from the exec to the MapNotify of the program's top-level window (found by its _NET_WM_PID)
 //   FRAME_MS   from the exec to the moment the probe pixel of that window's client area shows the colour R G B
 //              (default: pixel 60,70, inside the reel display, dark grey 64 64 64)
 //   MAXRSS_KIB the peak resident set of the program as wait4 reports it after a SIGTERM ends it
 //   HWM_KIB    /proc/PID/status VmHWM just before the SIGTERM, a cross-check of the one above
+//   PRIVATE_KIB the memory only the program holds then: /proc/PID/smaps_rollup's private pages, clean and dirty
+//              (shared libraries' pages that no other process maps count too, as they would be freed with it)
 // The program is forked first, while this process is still small, and held on a pipe until the display is
 // watched; the clock starts when it is let go, just before its exec. It runs in the current directory.
 #include <X11/Xlib.h>
@@ -24,7 +26,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -79,12 +83,16 @@ bool pixelAt(Display* display, Window window, int x, int y, int rgb[3]) {
     return true;
 }
 
-long hwmKib(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// The sum of the fields named by prefixes in /proc/PID/FILE, in KiB; -1 when the file cannot be read.
+long procKib(pid_t pid, const char* file, std::initializer_list<std::string_view> prefixes) {
+    std::ifstream lines("/proc/" + std::to_string(pid) + "/" + file);
+    if (!lines) return -1;
+    long kib = 0;
     std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
+    while (std::getline(lines, line))
+        for (const std::string_view prefix : prefixes)
+            if (line.starts_with(prefix)) kib += std::atol(line.c_str() + prefix.size());
+    return kib;
 }
 
 [[noreturn]] void usage() {
@@ -201,7 +209,8 @@ int main(int argc, char** argv) {
     }
 
     usleep(static_cast<useconds_t>(holdMs) * 1000);
-    const long hwm = hwmKib(child);
+    const long hwm = procKib(child, "status", {"VmHWM:"});
+    const long privateKib = procKib(child, "smaps_rollup", {"Private_Clean:", "Private_Dirty:"});
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};
@@ -210,7 +219,7 @@ int main(int argc, char** argv) {
         const pid_t done = wait4(child, &status, WNOHANG, &usage);
         if (done == child) {
             XCloseDisplay(display);
-            std::printf("ok %.1f %.1f %ld %ld\n", mapMs, frameMs, usage.ru_maxrss, hwm);
+            std::printf("ok %.1f %.1f %ld %ld %ld\n", mapMs, frameMs, usage.ru_maxrss, hwm, privateKib);
             return 0;
         }
         usleep(10000);

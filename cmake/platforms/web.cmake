@@ -4,6 +4,10 @@ set(PLIMZO_SAVE_FOLDER web)
 set(PLIMZO_PLATFORM_FOLDERS)
 set(BUILD_TESTING OFF)
 set(PLIMZO_BENCH OFF)
-# Form_Unload ends the program by throwing ProgramEnd, which Emscripten catches only when asked to.
-add_compile_options(-fexceptions)
+# Form_Unload ends the program by throwing ProgramEnd, which Emscripten catches only when asked to, at the link; only
+# the run that catches it (app/play.cpp) is compiled for catching. Everywhere else a throw is a plain call into the
+# runtime, which unwinds those frames as JavaScript does, without their destructors: compiled for catching, every call
+# that might throw in a function with a destructor to run went out through JavaScript and back, and Asyncify, which
+# must take each such call for a sleep, instrumented every function on the way (DESIGN.md, "The browser page").
 add_link_options(-fexceptions)
+set(PLIMZO_CATCHING_OPTIONS -fexceptions)

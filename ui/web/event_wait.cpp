@@ -57,11 +57,12 @@ bool waitForEvent(SDL_Event& event) {
 
 void awaitEventUntil(SDL_Window&, std::chrono::steady_clock::time_point deadline) {
     using namespace std::chrono;
-    // The browser's timers fire up to a millisecond or so late, and one set from inside another is held back to 4 ms:
-    // the timer is set for a millisecond before the tick, and the last of the wait is spent here, so the frame comes
-    // on time at the cost of about a millisecond of processor time.
-    const auto early = floor<milliseconds>(deadline - steady_clock::now()) - 1ms;
-    if (early > 0ms) sleepUntilEvent(static_cast<double>(early.count()));
+    // A browser's timer counts whole milliseconds and fires up to a millisecond or so late. Set for the tick itself
+    // it would often wake once the tick's millisecond had passed, and the next wait would count from the tick after
+    // (a 51 ms frame); a second timer for the fraction would be held back to 4 ms, as one set from inside another.
+    // So it is set for the last whole millisecond before the tick, and only the fraction left is spent awake here.
+    const auto asleep = floor<milliseconds>(deadline - steady_clock::now());
+    if (asleep > 0ms) sleepUntilEvent(static_cast<double>(asleep.count()));
     while (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && steady_clock::now() < deadline) {
     }
 }
