@@ -113,6 +113,20 @@ start_game "$WORK/dead" WAYLAND_DISPLAY=plimzo-nobody
 check "a dead Wayland socket with DISPLAY gives an X11 window" test -n "$game_window"
 check "which closes normally" close_game
 
+# A Wayland display that does not answer and no X display: the one sentence for no display at all, status 1, and
+# nothing from SDL or a box. The display is a name with nothing behind it, or a file where no compositor listens (as a
+# killed one leaves its socket).
+no_display_said() {
+    local errors=$WORK/no-display.err
+    (cd "$WORK" && exec env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY="$1" timeout 20 "$plimzo" 2>"$errors")
+    (($? == 1)) &&
+        [[ $(<"$errors") == "plimzo: there is no display to open the window on; start Plimzo from a desktop session" ]]
+}
+touch "$WORK/no-compositor"
+for dead in plimzo-nobody "$WORK/no-compositor"; do
+    check "a dead WAYLAND_DISPLAY ($dead) without DISPLAY: there is no display, said alone" no_display_said "$dead"
+done
+
 # The same pixel check on the XWayland window at scale 2 finds the compositor's smoothing: the check can fail.
 start_on_weston "$WORK/xwayland" DISPLAY="$xwayland_display" SDL_VIDEODRIVER=x11 PLIMZO_SCALE=1
 check "the XWayland window's frame reaches weston's output" shoot_until "$weston_window" xwayland grey_shown
