@@ -127,6 +127,12 @@ for dead in plimzo-nobody "$WORK/no-compositor"; do
     check "a dead WAYLAND_DISPLAY ($dead) without DISPLAY: there is no display, said alone" no_display_said "$dead"
 done
 
+# XWayland's display is its own, weston's window manager there: on a number another X server holds (the test's Xvfb,
+# with openbox) the game's X11 window would go to that server instead of to weston.
+weston_wm_on_xwayland() { [[ $(DISPLAY=$xwayland_display wmctrl -m 2>/dev/null) == *"Name: Weston WM"* ]]; }
+check "weston's XWayland has a display of its own ($xwayland_display; the test's is $DISPLAY)" \
+    retry 100 weston_wm_on_xwayland
+
 # The same pixel check on the XWayland window at scale 2 finds the compositor's smoothing: the check can fail.
 start_on_weston "$WORK/xwayland" DISPLAY="$xwayland_display" SDL_VIDEODRIVER=x11 PLIMZO_SCALE=1
 check "the XWayland window's frame reaches weston's output" shoot_until "$weston_window" xwayland grey_shown

@@ -15,7 +15,10 @@ start_weston() {
     wayland_socket=plimzo-test
     # No blanking or locking while a test waits, and XWayland started with weston.
     printf '[core]\nidle-time=0\nxwayland=true\n[output]\nname=X1\nscale=2\n' >"$WORK/weston.ini"
-    weston --backend=x11-backend.so --use-pixman --config="$WORK/weston.ini" --socket="$wayland_socket" \
+    # weston tells a taken X display number by the errno of a failed bind, read after its log line, whose time stamp
+    # looks the time zone up again where TZ is unset: with no /etc/localtime (a minimal root) that lookup's ENOENT
+    # hid the "address in use", and XWayland took another server's number. With TZ set it is looked up only once.
+    TZ=${TZ:-UTC} weston --backend=x11-backend.so --use-pixman --config="$WORK/weston.ini" --socket="$wayland_socket" \
         --width="${size%x*}" --height="${size#*x}" --log="$WORK/weston.log" >"$WORK/weston.out" 2>&1 &
     _display_pids+=($!)
     retry 100 test -S "$XDG_RUNTIME_DIR/$wayland_socket" || { echo "weston did not start" >&2; return 1; }
