@@ -68,6 +68,19 @@ click_game_button() { click_game $(centre_of ${STOP_BUTTONS[$1]}); }
 # The first of the save's values.
 score_in() { [[ -f $1 ]] && read -r stored_score _ <"$1" && echo "$stored_score"; }
 
+# bar_whole NAME: weston's output shows the game's title bar (libdecor's, 24 logical pixels above the client area) all
+# along the window's width: a row of it near its foot is one colour from the window's left edge to its right.
+bar_whole() {
+    shoot_weston "$1" &&
+        [[ $(convert "$SHOTS/$1.png" -crop "$((FORM_WIDTH * output_scale))x1+$game_x+$((game_y - 2 * output_scale))" \
+            +repage -unique-colors -format %w info:) == 1 ]]
+}
+
+# check_bar NAME: each window on weston is checked before any key or click: the pointer has been on weston's output
+# since before the start, as on any desktop, and whether the bar was drawn whole depended on which of the window's
+# first events came first.
+check_bar() { check "$1: the title bar spans the whole window" retry 50 bar_whole "$1.bar"; }
+
 no_x_window_of() { [[ -z $(DISPLAY=$xwayland_display xdotool search --pid "$1" 2>/dev/null) ]]; }
 zenity_of() { pgrep -P "$1" -x zenity >/dev/null; }
 # Much of the dark grey of the reel display, smoothed or not, is on weston's output: a frame of the game is there.
@@ -87,6 +100,7 @@ start_weston 800x600 || exit 1
 start_on_weston "$WORK/native" SDL_VIDEODRIVER=wayland
 check "SDL_VIDEODRIVER=wayland without DISPLAY shows the first frame in exact 2 x 2 blocks of device pixels" \
     retry 100 found_exactly native
+check_bar native
 press_keys Return
 check "Return starts a turn" in_game_until native.spun start_disabled
 press_keys 1 2 3
@@ -101,6 +115,7 @@ check "and stores the coins after the turn: 19" test "$(score_in "$WORK/native/P
 start_on_weston "$WORK/both" DISPLAY="$xwayland_display"
 check "with WAYLAND_DISPLAY and DISPLAY the first frame shows in exact device-pixel blocks" \
     retry 100 found_exactly both
+check_bar both
 check "and the game has no X window" no_x_window_of "$game_pid"
 # libdecor's close button: 16 logical pixels in from the title bar's right end, 12 above the client area.
 xdotool mousemove --window "$weston_window" $((game_x + (FORM_WIDTH - 16) * output_scale)) \
@@ -151,6 +166,7 @@ check "its standard error says why" grep -q '^plimzo: cannot open the window (SD
 check "nothing is stored" test ! -e "$WORK/refused/Plimzo.dat"
 start_on_weston "$WORK/refused" SDL_VIDEODRIVER=wayland
 check "the folder is free again: the next start shows its window" retry 100 found_exactly refused.next
+check_bar refused.next
 kill -TERM "$game_pid"
 await_exit "$game_pid"
 

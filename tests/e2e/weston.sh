@@ -25,10 +25,19 @@ start_weston() {
     retry 100 grep -q 'xserver listening on display' "$WORK/weston.log" || { echo "no XWayland" >&2; return 1; }
     xwayland_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log" | head -n1)
     retry 100 _weston_window_found || { echo "weston's window is not on $DISPLAY" >&2; return 1; }
-    # The pointer reaches weston's clients only once it is inside weston's window.
-    xdotool mousemove --window "$weston_window" 1 1
+    _settle_desktop || { echo "weston does not draw its desktop" >&2; return 1; }
 }
 _weston_window_found() {
     weston_window=$(xwininfo -root -tree | awk '/"Weston Compositor/ { print $1; exit }')
     [[ -n $weston_window ]]
+}
+
+# As on a desktop, the game starts on a drawn desktop with the pointer already on it (how a window first shows depends
+# on both). The pointer reaches weston's clients only once it is inside weston's window.
+_settle_desktop() {
+    xdotool mousemove --window "$weston_window" 1 1 && retry 100 _desktop_drawn
+}
+# weston's output is black until its shell has drawn the panel and the background.
+_desktop_drawn() {
+    shoot "$weston_window" weston.desktop && ! all_colour "$SHOTS/weston.desktop.png" 0 0 100 100 $BLACK
 }
