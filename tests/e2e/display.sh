@@ -43,14 +43,12 @@ retry() {
 # weston's XWayland trusts an errno that its own log line overwrites where there is no /etc/localtime (a minimal
 # root without tzdata), and took the test's display, so the number is locked here for as long as the server runs.
 _lock_display() {
-    local lock=/tmp/.X$1-lock candidate
+    local candidate locked=1
     candidate=$(mktemp /tmp/.plimzo-lock.XXXXXX) || return 1
-    printf '%10d\n' "$$" >"$candidate" && chmod 444 "$candidate"
-    if ln "$candidate" "$lock" 2>/dev/null; then
-        _display_lock=$lock
-    fi
+    printf '%10d\n' "$$" >"$candidate" && chmod 444 "$candidate" && ln "$candidate" "/tmp/.X$1-lock" 2>/dev/null &&
+        locked=0
     rm -f "$candidate"
-    [[ -n $_display_lock ]]
+    ((locked == 0)) && _display_lock=/tmp/.X$1-lock
 }
 
 # _await_xvfb PID NUMBERFILE: waits (bounded) until the server has written its number, ready for clients; false
