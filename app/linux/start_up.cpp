@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "launcher_home.h"
 #include "video_driver.h"
+#include "wayland_display.h"
 #include "ui/endings.h"
 #include "ui/tell.h"
 
@@ -33,13 +34,14 @@ bool set(const char* variable) {
 
 // Checked before SDL starts, so that its back ends print nothing of their own: nothing when there is no display,
 // otherwise the X connection the check made, if any. SDL_VIDEODRIVER names a driver explicitly (tests, a console) and
-// Wayland sessions name their display; an X display is tried, since a DISPLAY left over from another session (over
-// ssh, say) names a server that is gone. The connection is held until the program ends: on an X server with no
-// other client (an xinit or kiosk session without a window manager, an Xvfb) its close would make the server reset
-// just as SDL connects, and a client connecting in that moment is refused. Held, it also keeps the server from
-// resetting when SDL lets go at the end, before a message box connects.
+// WAYLAND_SOCKET hands over a connection already made. A Wayland display and an X display are tried, since a
+// WAYLAND_DISPLAY or DISPLAY left over from another session (over ssh, say) names a compositor or server that is gone.
+// The X connection is held until the program ends: on an X server with no other client (an xinit or kiosk session
+// without a window manager, an Xvfb) its close would make the server reset just as SDL connects, and a client
+// connecting in that moment is refused. Held, it also keeps the server from resetting when SDL lets go at the end,
+// before a message box connects.
 std::optional<HeldDisplay> connectToDisplay() {
-    if (set("SDL_VIDEODRIVER") || set("WAYLAND_DISPLAY")) return HeldDisplay();
+    if (set("SDL_VIDEODRIVER") || set("WAYLAND_SOCKET") || waylandDisplayAnswers()) return HeldDisplay();
     if (!set("DISPLAY")) return std::nullopt;
     HeldDisplay display(XOpenDisplay(nullptr));
     if (!display) return std::nullopt;

@@ -144,6 +144,7 @@ done
 # A save the player write-protected is not replaced, even by root. Closing the window takes the frozen window away and
 # says so in a message box that waits for the player, which Return or an ending signal dismisses; SIGTERM, which
 # nobody is there to read a box after, only says it on stderr. Coins not stored make the end a failure: status 1.
+no_window_left() { [[ -z $(wmctrl -l) ]]; }
 for ending in close close_HUP TERM; do
     name=protected_$ending
     check "protected, $ending: a turn is played from 30 coins" played_game "$name"
@@ -167,7 +168,8 @@ for ending in close close_HUP TERM; do
     check "protected, $ending: the save is untouched" save_untouched "$name"
     check "protected, $ending: stderr says the coins could not be stored and why" \
         not_stored_said "$WORK/$name.err" "$WORK/$name" "it is write-protected"
-    check "protected, $ending: no window is left" eval '[[ -z $(wmctrl -l) ]]'
+    # openbox takes the windows of a program that has ended off its list only once it has handled their going.
+    check "protected, $ending: no window is left" retry 100 no_window_left
 done
 
 # Started with its standard output and error closed, as some launchers do, the program opens them on /dev/null: the

@@ -68,6 +68,19 @@ click_game_button() { click_game $(centre_of ${STOP_BUTTONS[$1]}); }
 # The first of the save's values.
 score_in() { [[ -f $1 ]] && read -r stored_score _ <"$1" && echo "$stored_score"; }
 
+# bar_whole NAME: weston's output shows the game's title bar (libdecor's, 24 logical pixels above the client area) all
+# along the window's width: a row of it near its foot is one colour from the window's left edge to its right.
+bar_whole() {
+    shoot_weston "$1" &&
+        [[ $(convert "$SHOTS/$1.png" -crop "$((FORM_WIDTH * output_scale))x1+$game_x+$((game_y - 2 * output_scale))" \
+            +repage -unique-colors -format %w info:) == 1 ]]
+}
+
+# check_bar NAME: each window on weston is checked before any key or click: the pointer has been on weston's output
+# since before the start, as on any desktop, and whether the bar was drawn whole depended on which of the window's
+# first events came first.
+check_bar() { check "$1: the title bar spans the whole window" retry 50 bar_whole "$1.bar"; }
+
 no_x_window_of() { [[ -z $(DISPLAY=$xwayland_display xdotool search --pid "$1" 2>/dev/null) ]]; }
 zenity_of() { pgrep -P "$1" -x zenity >/dev/null; }
 # Much of the dark grey of the reel display, smoothed or not, is on weston's output: a frame of the game is there.
@@ -87,6 +100,7 @@ start_weston 800x600 || exit 1
 start_on_weston "$WORK/native" SDL_VIDEODRIVER=wayland
 check "SDL_VIDEODRIVER=wayland without DISPLAY shows the first frame in exact 2 x 2 blocks of device pixels" \
     retry 100 found_exactly native
+check_bar native
 press_keys Return
 check "Return starts a turn" in_game_until native.spun start_disabled
 press_keys 1 2 3
@@ -101,6 +115,7 @@ check "and stores the coins after the turn: 19" test "$(score_in "$WORK/native/P
 start_on_weston "$WORK/both" DISPLAY="$xwayland_display"
 check "with WAYLAND_DISPLAY and DISPLAY the first frame shows in exact device-pixel blocks" \
     retry 100 found_exactly both
+check_bar both
 check "and the game has no X window" no_x_window_of "$game_pid"
 # libdecor's close button: 16 logical pixels in from the title bar's right end, 12 above the client area.
 xdotool mousemove --window "$weston_window" $((game_x + (FORM_WIDTH - 16) * output_scale)) \
@@ -112,6 +127,26 @@ check "and stores the coins: 20" test "$(score_in "$WORK/both/Plimzo.dat")" = 20
 start_game "$WORK/dead" WAYLAND_DISPLAY=plimzo-nobody
 check "a dead Wayland socket with DISPLAY gives an X11 window" test -n "$game_window"
 check "which closes normally" close_game
+
+# A Wayland display that does not answer and no X display: the one sentence for no display at all, status 1, and
+# nothing from SDL or a box. The display is a name with nothing behind it, or a file where no compositor listens (as a
+# killed one leaves its socket).
+no_display_said() {
+    local errors=$WORK/no-display.err
+    (cd "$WORK" && exec env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY="$1" timeout 20 "$plimzo" 2>"$errors")
+    (($? == 1)) &&
+        [[ $(<"$errors") == "plimzo: there is no display to open the window on; start Plimzo from a desktop session" ]]
+}
+touch "$WORK/no-compositor"
+for dead in plimzo-nobody "$WORK/no-compositor"; do
+    check "a dead WAYLAND_DISPLAY ($dead) without DISPLAY: there is no display, said alone" no_display_said "$dead"
+done
+
+# XWayland's display is its own, weston's window manager there: on a number another X server holds (the test's Xvfb,
+# with openbox) the game's X11 window would go to that server instead of to weston.
+weston_wm_on_xwayland() { [[ $(DISPLAY=$xwayland_display wmctrl -m 2>/dev/null) == *"Name: Weston WM"* ]]; }
+check "weston's XWayland has a display of its own ($xwayland_display; the test's is $DISPLAY)" \
+    retry 100 weston_wm_on_xwayland
 
 # The same pixel check on the XWayland window at scale 2 finds the compositor's smoothing: the check can fail.
 start_on_weston "$WORK/xwayland" DISPLAY="$xwayland_display" SDL_VIDEODRIVER=x11 PLIMZO_SCALE=1
@@ -131,6 +166,7 @@ check "its standard error says why" grep -q '^plimzo: cannot open the window (SD
 check "nothing is stored" test ! -e "$WORK/refused/Plimzo.dat"
 start_on_weston "$WORK/refused" SDL_VIDEODRIVER=wayland
 check "the folder is free again: the next start shows its window" retry 100 found_exactly refused.next
+check_bar refused.next
 kill -TERM "$game_pid"
 await_exit "$game_pid"
 

@@ -174,6 +174,9 @@ const std::vector<Change>& changesInTurn() {
         {"let go off it", [](SdlWindow&, int) { push(mouse(SDL_MOUSEBUTTONUP, 0, 0)); }, {}},
         {"the reels hidden", [](SdlWindow& w, int) { w.HideReels(); }, {layout::kReelDisplay}},
         {"an expose", [](SdlWindow&, int) { push(windowEvent(SDL_WINDOWEVENT_EXPOSED)); }, {kWholeForm}},
+        // A title bar the program draws (libdecor's, on Wayland) is redrawn for the focus, and shows with a frame.
+        {"the focus gained", [](SdlWindow&, int) { push(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)); }, {kWholeForm}},
+        {"the focus lost", [](SdlWindow&, int) { push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)); }, {kWholeForm}},
     };
     return changes;
 }

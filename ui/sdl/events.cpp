@@ -61,13 +61,21 @@ void SdlWindow::dispatch(const SDL_Event& event) {
                     closedByPlayer_ = true;
                     unload();
                     break;
-                case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     changed_.markAll();
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    redrawTitleBar(event.window.timestamp);
+                    break;
+                // On Wayland libdecor redraws the title bar for the focus, and that drawing reaches the screen only
+                // with the window's next frame, which a window at rest never sends.
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    changed_.markAll();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                    changed_.markAll();
                     // A push button held with the space bar springs back without clicking when focus goes.
                     spaceHeld_ = false;
                     updateStartSunken();

@@ -204,6 +204,20 @@ void SdlWindow::presentIfDirty() {
     }
 }
 
+// libdecor 0.1.1, which draws a Wayland window's title bar in the program, marks each drawing damaged only after
+// handing it over, so that the compositor repaints what the drawing before it covered: after a drawing at another
+// scale (the bar entering a scaled output, which libdecor tells of as an expose) half of the bar. Two more drawings of
+// the same bar, asked for by making the window resizable and fixed again, mark all of it; the whole frame presented
+// after them puts it on the screen, the window's own pixels as they were. Those drawings are told of as exposes too,
+// stamped no later than now: they ask for nothing more. X11's and Windows' title bars are the window manager's.
+void SdlWindow::redrawTitleBar(std::uint32_t exposedAt) {
+    changed_.markAll();
+    if (exposedAt <= titleBarRedrawnAt_ || !videoDriverIsOneOf({"wayland"})) return;
+    SDL_SetWindowResizable(screen_->window, SDL_TRUE);
+    SDL_SetWindowResizable(screen_->window, SDL_FALSE);
+    titleBarRedrawnAt_ = SDL_GetTicks();
+}
+
 SDL_Rect SdlWindow::onWindow(const Box& box) const { return {box.x * scale_, box.y * scale_, box.w * scale_, box.h * scale_}; }
 
 // Copies a composed box of the framebuffer onto the window surface at the window's scale; false when it cannot.

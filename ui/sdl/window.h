@@ -76,6 +76,7 @@ private:
     void show();
     SDL_Window& sdlWindow() const;
     void presentIfDirty();
+    void redrawTitleBar(std::uint32_t exposedAt);
     bool putOn(SDL_Surface& target, const Box& box);
     SDL_Rect onWindow(const Box& box) const;  // where a box of the form lies in the enlarged window
 
@@ -97,6 +98,7 @@ private:
     BoxNotRead boxNotRead_;
     bool howToPlayAsked_ = false;  // F1 was pressed: the box opens as soon as no turn runs
     bool shown_ = false;
+    std::uint32_t titleBarRedrawnAt_ = 0;  // SDL's tick of the last drawing of the title bar the window asked for
     bool unloaded_ = false;
     bool closedByPlayer_ = false;
     // The origin of TickCount: a steady millisecond clock whose tick boundaries AwaitEvents can wake on.
