@@ -8,6 +8,7 @@
 #include "display_scale.h"
 #include "platform/save_file_store.h"
 #include "start_up.h"
+#include "ui/sdl/own_box.h"
 #include "ui/sdl/window.h"
 #include "ui/speech/linux/speech_dispatcher_voice.h"
 #include "ui/speech/sentences.h"
@@ -19,10 +20,10 @@ int main(int argc, char** argv) {
     // Heard through speech-dispatcher while the desktop's screen reader is on, or as PLIMZO_SPEECH says.
     SpeechDispatcherVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")));
     Narrator narrator(voice);
-    // SDL's box on X takes its width from its longest line and its height from their number: lines of 120 characters
-    // keep it within a 1366 x 768 screen. No screen reader reads that box, so the voice says the rules as it opens,
-    // as whole paragraphs; zenity's box on Wayland is read by the screen reader itself, and is not said twice.
-    SdlWindows windows(firstDisplayScale, howToPlayText(kWhereTheCoinsAreKept, 120),
-                       [&voice] { voice.say(howToPlayText(kWhereTheCoinsAreKept, kWholeParagraphs)); });
+    // F1 shows the program's own box, which wraps the paragraphs to its width. No screen reader reads it, so the voice
+    // says the rules as it opens; once it has gone there is nothing more to do.
+    const std::string rules = howToPlayText(kWhereTheCoinsAreKept);
+    SdlWindows windows(firstDisplayScale,
+                       {.text = rules, .show = showOwnBoxOver, .opened = [&voice, rules] { voice.say(rules); }});
     return play({.saves = saves, .windows = windows, .listener = &narrator});
 }

@@ -145,7 +145,7 @@ std::optional<i16> stopButtonOfKey(int key) {
 // F1 asks for How to play, which waits for the turn to end: a box in a turn would hold its frames.
 void SdlWindow::pressKey(int key, std::uint32_t when) {
     if (key == SDLK_F1) {
-        howToPlayAsked_ = !howToPlay_.empty();
+        howToPlayAsked_ = !howToPlay_.text.empty();
         return;
     }
     if (const auto button = stopButtonOfKey(key)) {

@@ -24,25 +24,39 @@ std::optional<Lead> leadOf(unsigned char byte) {
 
 }  // namespace
 
+Utf8Character firstCharacter(std::string_view text) {
+    const auto lead = leadOf(static_cast<unsigned char>(text[0]));
+    if (!lead) return {kReplacement, 1, false};
+    char32_t point = lead->bits;
+    std::size_t length = 1;
+    int taken = 0;
+    for (; taken < lead->continuations && length < text.size(); ++taken, ++length) {
+        const auto byte = static_cast<unsigned char>(text[length]);
+        if ((byte & 0xC0) != 0x80) break;
+        point = (point << 6) | (byte & 0x3Fu);
+    }
+    const bool whole = taken == lead->continuations;
+    const bool valid = whole && point >= lead->minimum && point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
+    return {valid ? point : kReplacement, length, valid};
+}
+
 std::vector<char32_t> decodeUtf8(std::string_view text) {
     std::vector<char32_t> points;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = leadOf(static_cast<unsigned char>(text[i++]));
-        if (!lead) {
-            points.push_back(kReplacement);
-            continue;
-        }
-        char32_t point = lead->bits;
-        int taken = 0;
-        for (; taken < lead->continuations && i < text.size(); ++taken, ++i) {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            if ((byte & 0xC0) != 0x80) break;
-            point = (point << 6) | (byte & 0x3Fu);
-        }
-        const bool whole = taken == lead->continuations;
-        const bool valid = point >= lead->minimum && point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
-        points.push_back(whole && valid ? point : kReplacement);
+    while (!text.empty()) {
+        const Utf8Character character = firstCharacter(text);
+        points.push_back(character.point);
+        text.remove_prefix(character.length);
     }
     return points;
+}
+
+std::string encodeUtf8(std::u32string_view points) {
+    static constexpr unsigned char kLeads[] = {0, 0xC0, 0xE0, 0xF0};
+    std::string text;
+    for (const char32_t point : points) {
+        const int continuations = point < 0x80 ? 0 : point < 0x800 ? 1 : point < 0x10000 ? 2 : 3;
+        text += static_cast<char>(kLeads[continuations] | (point >> (6 * continuations)));
+        for (int i = continuations - 1; i >= 0; --i) text += static_cast<char>(0x80 | ((point >> (6 * i)) & 0x3F));
+    }
+    return text;
 }
