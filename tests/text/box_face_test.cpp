@@ -23,14 +23,20 @@ TEST(BoxFace, HoldsPrintableAsciiLatin1ThePunctuationAndEveryCharacterOfHowToPla
         EXPECT_TRUE(face.glyphs().contains(point)) << "U+" << std::hex << static_cast<unsigned long>(point);
 }
 
-TEST(BoxFace, IsTheFontFilesOwnGlyphs) {
+// But for the backslash, which is the slash mirrored: IPA's is a yen sign, and the \xNN escapes must read as such.
+TEST(BoxFace, IsTheFontFilesOwnGlyphsAndTheSlashMirroredForTheBackslash) {
     const TextFace baked = bakedBoxFace();
     std::u32string points;
     for (const auto& [point, glyph] : baked.glyphs()) points += point;
-    const std::string characters = encodeUtf8(points);
-    const auto read = readTextFace(PLIMZO_CAPTION_FONT, kBoxFacePoints, Weight::Regular, characters);
+    const auto read = readTextFace(PLIMZO_CAPTION_FONT, kBoxFacePoints, Weight::Regular, encodeUtf8(points));
     ASSERT_TRUE(read.has_value());
-    EXPECT_TRUE(*read == baked);
+    for (const auto& [point, glyph] : read->glyphs())
+        if (point != '\\') EXPECT_TRUE(baked.glyphs().at(point) == glyph) << "U+" << std::hex << +point;
+    const TextMask slash = baked.render("/"), backslash = baked.render("\\");
+    ASSERT_EQ(slash.width, backslash.width);
+    ASSERT_EQ(slash.height, backslash.height);
+    for (int y = 0; y < slash.height; ++y)
+        for (int x = 0; x < slash.width; ++x) EXPECT_EQ(backslash.at(x, y), slash.at(slash.width - 1 - x, y));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "held_keys.h"
 #include "scale.h"
 #include "sleep.h"
 #include "window.h"
@@ -168,7 +169,10 @@ bool SdlWindow::startEnabledAt(std::uint32_t when) const {
 }
 
 void SdlWindow::releaseKey(int key) {
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) startKeyHeldThroughBox_ = false;
+    // A start key held through the box is let go once the window system says so: SDL lets go of every key itself as
+    // a window of its own that had the keyboard goes, the program's own box among them.
+    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) && startKeyHeldThroughBox_)
+        startKeyHeldThroughBox_ = startKeyHeld(sdlWindow());
     if (key != SDLK_SPACE || !spaceHeld_) return;
     spaceHeld_ = false;
     updateStartSunken();

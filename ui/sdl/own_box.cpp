@@ -6,12 +6,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
 #include "box_layout.h"
 #include "canvas.h"
 #include "message_box.h"
+#include "sleep.h"
 #include "ui/text/box_face.h"
 #include "window_surface.h"
 
@@ -92,6 +94,8 @@ Uint32 windowOf(const SDL_Event& event) {
     }
 }
 
+bool isKey(const SDL_Event& event) { return event.type == SDL_KEYDOWN || event.type == SDL_KEYUP; }
+
 class OwnBox {
 public:
     OwnBox(SDL_Window& window, const TextFace& face, BoxLayout layout)
@@ -101,10 +105,11 @@ public:
     void run(std::vector<SDL_Event>& others) {
         const Uint32 id = SDL_GetWindowID(&window_);
         draw();
-        for (SDL_Event event; open_ && SDL_WaitEvent(&event);) {
+        while (open_) {
+            SDL_Event event;
+            nextEvent(event);
             // The box is modal: every key is its own, whichever window the desktop gave it to.
-            const bool key = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
-            if (windowOf(event) == id || key)
+            if (windowOf(event) == id || isKey(event))
                 take(event);
             else
                 others.push_back(event);
@@ -112,13 +117,26 @@ public:
     }
 
 private:
+    // The platform's own wait, as the game's window sleeps: SDL's would wake itself by sending an event to the box's
+    // window from a second X connection, which may reach the server after the box has gone, a failure of the window
+    // system that ends the game.
+    void nextEvent(SDL_Event& event) {
+        while (!SDL_PollEvent(&event)) awaitEventUntil(window_, std::chrono::steady_clock::now() + std::chrono::hours(1));
+    }
+
     void take(const SDL_Event& event) {
         switch (event.type) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
                 break;
             case SDL_KEYDOWN:
-                if (const auto key = boxKeyOf(event.key.keysym.sym)) open_ = !layout_.press(*key);
+                if (const auto key = boxKeyOf(event.key.keysym.sym); key && layout_.press(*key))
+                    closingKey_ = event.key.keysym.sym;
+                break;
+            case SDL_KEYUP:
+                // OK is pressed once the key that presses it is let go, as a push button is: a key held down never
+                // reaches the game's window, and a key pressed before the box opened closes nothing.
+                if (event.key.keysym.sym == closingKey_) open_ = false;
                 break;
             case SDL_MOUSEWHEEL:
                 layout_.wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
@@ -180,14 +198,16 @@ private:
     bool open_ = true;
     bool okHeld_ = false;    // the primary button went down on OK and is still down
     bool okSunken_ = false;  // and the pointer is over OK
+    std::optional<SDL_Keycode> closingKey_;  // Return or Escape went down in the box
 };
 
 // What the window system queued for the game's window while the box was open, and what it still holds, go back on
-// SDL's queue for the game to find; whatever is left of the box goes.
+// SDL's queue for the game to find; whatever is left of the box goes, keys included: SDL lets go of every key held
+// as the box's window goes, and the game must not take that for the player letting go of one held through the box.
 void handBack(std::vector<SDL_Event>& others, Uint32 box) {
     SDL_PumpEvents();
     for (SDL_Event event; SDL_PollEvent(&event);)
-        if (windowOf(event) != box) others.push_back(event);
+        if (windowOf(event) != box && !isKey(event)) others.push_back(event);
     for (SDL_Event& event : others) SDL_PushEvent(&event);
 }
 

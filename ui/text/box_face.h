@@ -1,5 +1,6 @@
 // The face the desktop's own boxes are set in: IPA P Gothic, proportional, at a size dialogs are read at, baked into
-// the program at build time (bake_faces box) with every character of the texts the boxes show.
+// the program at build time (bake_faces box) with every character of the texts the boxes show. Its backslash is the
+// slash mirrored: IPA's own is a yen sign.
 #pragma once
 
 #include "text_face.h"

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -74,6 +75,23 @@ std::optional<std::string> boxCharacters(char** files, int count) {
     return encodeUtf8(std::u32string(points.begin(), points.end()));
 }
 
+// IPA's Gothics draw U+005C as a yen sign, as Japanese fonts do; a box's \xNN escapes and Windows' paths need the
+// backslash, which is the slash mirrored within its advance.
+TextFace withBackslash(const TextFace& face) {
+    std::map<char32_t, Glyph> glyphs = face.glyphs();
+    Glyph mirrored = glyphs.at('/');
+    const int advance = static_cast<int>(mirrored.advance / 64);
+    mirrored.boxLeft = advance - (mirrored.boxLeft + mirrored.boxWidth);
+    mirrored.imageLeft = advance - (mirrored.imageLeft + mirrored.image.width);
+    TextMask image(mirrored.image.width, mirrored.image.height);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (mirrored.image.at(x, y)) image.mark(image.width - 1 - x, y);
+    mirrored.image = std::move(image);
+    glyphs['\\'] = std::move(mirrored);
+    return TextFace(face.ascent(), face.height(), std::move(glyphs));
+}
+
 bool write(const char* path, const std::string& source) {
     std::ofstream out(path);
     out << source;
@@ -108,12 +126,13 @@ int bakeBoxFace(int argc, char** argv) {
         return 1;
     }
     const auto face = readTextFace(argv[3], kBoxFacePoints, Weight::Regular, *characters);
-    if (!face) {
+    if (!face || !face->glyphs().contains('/')) {
         std::fprintf(stderr, "bake_faces: cannot read %s as a font\n", argv[3]);
         return 1;
     }
     const std::string source = "// Made by bake_faces from " + fileName(argv[3]) + ": the desktop boxes' face.\n" +
-                               prelude("ui/text/box_face.h") + faceSource("boxFace", *face) + "}  // namespace\n\n" +
+                               prelude("ui/text/box_face.h") + faceSource("boxFace", withBackslash(*face)) +
+                               "}  // namespace\n\n" +
                                "TextFace bakedBoxFace() { return boxFace(); }\n";
     return write(argv[2], source) ? 0 : 1;
 }
