@@ -51,8 +51,11 @@ struct Surroundings {
     Box usable;
 };
 
+// A window of the game's that is on the screen (the game's window is hidden until its first frame).
+bool showing(SDL_Window* window) { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN); }
+
 Surroundings surroundingsOf(SDL_Window* window) {
-    const bool shown = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
+    const bool shown = showing(window);
     const int display = shown ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
     SDL_Rect usable{0, 0, 640, 480};
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) SDL_GetDisplayBounds(display, &usable);
@@ -235,7 +238,7 @@ bool showOwnBox(const std::string& title, const std::string& text, SDL_Window* o
         SDL_DestroyWindow(window);
         return false;
     }
-    if (over && (SDL_GetWindowFlags(over) & SDL_WINDOW_SHOWN)) SDL_SetWindowModalFor(window, over);
+    if (showing(over)) SDL_SetWindowModalFor(window, over);
     SDL_ShowWindow(window);
     // Without a window manager nobody else gives it the keyboard, and the game's window would keep it.
     SDL_RaiseWindow(window);
@@ -247,7 +250,7 @@ bool showOwnBox(const std::string& title, const std::string& text, SDL_Window* o
     SDL_DestroyWindow(window);
     if (!video.startedHere()) handBack(others, id);
     // The keyboard goes back to the game's window, which a desktop without a window manager would leave without it.
-    if (over && (SDL_GetWindowFlags(over) & SDL_WINDOW_SHOWN)) SDL_SetWindowInputFocus(over);
+    if (showing(over)) SDL_SetWindowInputFocus(over);
     return true;
 }
 
