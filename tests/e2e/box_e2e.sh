@@ -24,11 +24,11 @@ new_game() {
 }
 ended_with_coins_untouched() { kill -TERM "$game_pid" && await_exit "$game_pid" && save_exact "$1" 30 40; }
 
-# ---- An X server alone: the box is found by the game's pid and its title, without a window manager's list ----
+# ---- An X server alone: the box is found by its title among the server's windows, without a window manager ----
 
 await_box() { box= && retry 100 _box_shown; }
 _box_shown() {
-    box=$(xdotool search --all --onlyvisible --pid "$game_pid" --name '^How to play Plimzo$' 2>/dev/null | head -n1)
+    box=$(xwininfo -root -tree 2>/dev/null | awk '/"How to play Plimzo"/ { print $1; exit }')
     [[ -n $box ]]
 }
 box_gone() { retry 100 eval '! _box_shown'; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a player hears from the real program (PLIMZO_SPEECH=on), through a fake speech-dispatcher: the start; the rules,
-# said as F1's box opens, since no screen reader reads SDL's box on X11; and the end of the game, which reaches the
-# server before the program exits. A server that takes the connection and never answers holds up neither the box,
+# said as F1's box opens, since no screen reader reads the program's own box; and the end of the game, which reaches
+# the server before the program exits. A server that takes the connection and never answers holds up neither the box,
 # nor the end, nor the coins. Each game starts from 0 coins and a record of 5, so that its first turn ends it.
 # Usage: speech_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
 source "$(dirname "$(realpath "$0")")/library.sh"
