@@ -113,14 +113,16 @@ whole_and_crisp() {
         convert "$WORK/box.png" -sample 50% -sample 200% "$WORK/box.blocks.png" &&
         zero "$(compare -metric AE "$WORK/box.png" "$WORK/box.blocks.png" null: 2>&1)"
 }
-mkdir -p "$WORK/wayland"
-write_save "$WORK/wayland/Plimzo.dat" 30 40
-(cd "$WORK/wayland" && exec env -u DISPLAY -u SDL_VIDEODRIVER PATH=/nonexistent WAYLAND_DISPLAY="$wayland_socket" \
-    "$plimzo" 2>"$WORK/wayland.err") &
-game_pid=$!
-check "weston: the game's window shows" retry 100 eval 'shoot "$weston_window" weston.game &&
-    (($(count_colour "$SHOTS/weston.game.png" 0 0 100000 100000 $PICTURE2_GROUND) > $(area_of $PICTURE2)))'
+# A game of its own for each way, as weston leaves the keyboard with nobody once a window goes: its window has it as
+# it opens.
 for way in Return Escape click; do
+    mkdir -p "$WORK/wayland.$way"
+    write_save "$WORK/wayland.$way/Plimzo.dat" 30 40
+    (cd "$WORK/wayland.$way" && exec env -u DISPLAY -u SDL_VIDEODRIVER PATH=/nonexistent \
+        WAYLAND_DISPLAY="$wayland_socket" "$plimzo" 2>"$WORK/wayland.$way.err") &
+    game_pid=$!
+    check "weston: the game's window shows ($way)" retry 100 eval 'shoot "$weston_window" weston.game &&
+        (($(count_colour "$SHOTS/weston.game.png" 0 0 100000 100000 $PICTURE2_GROUND) > $(area_of $PICTURE2)))'
     xdotool windowfocus "$weston_window" key F1
     check "weston: F1 opens the box without zenity ($way)" await_weston_box "weston.$way"
     check "weston: the box lies wholly on the 960 x 540 output, drawn in whole device pixels ($way)" \
@@ -132,7 +134,7 @@ for way in Return Escape click; do
         xdotool windowfocus "$weston_window" key "$way"
     fi
     check "weston: $way closes the box" weston_box_gone "weston.$way.after"
+    check "weston: the game ends with its coins untouched ($way)" \
+        ended_with_coins_untouched "$WORK/wayland.$way/Plimzo.dat"
 done
-check "weston: the game ends with its coins untouched" ended_with_coins_untouched "$WORK/wayland/Plimzo.dat"
-
 finish
