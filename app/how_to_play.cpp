@@ -98,15 +98,14 @@ std::string wrapped(std::string_view paragraph, std::size_t columns) {
     return text;
 }
 
-std::string howToPlayText(std::string_view whereTheCoinsAreKept, std::size_t columns) {
+std::string howToPlayText(std::string_view whereTheCoinsAreKept) {
     const HowToPlay& text = howToPlay();
     std::string box;
-    for (const std::string_view paragraph : text.rules) box += wrapped(paragraph, columns) + '\n';
-    box += wrapped(text.payTableTitle, columns);
+    for (const std::string_view paragraph : text.rules) box += std::string(paragraph) + "\n\n";
+    box += std::string(text.payTableTitle) + '\n';
     for (const std::string& line : payTableLines(text.payTable)) box += "  " + line + '\n';
-    for (const std::string_view paragraph : text.endings) box += '\n' + wrapped(paragraph, columns);
+    for (const std::string_view paragraph : text.endings) box += '\n' + std::string(paragraph) + '\n';
     // The front end's word follows the keys without a blank line: a box on a small screen has no line to spare.
-    box += wrapped(whereTheCoinsAreKept, columns);
-    box.pop_back();  // the box's last line ends the text
+    box += whereTheCoinsAreKept;
     return box;
 }

@@ -37,8 +37,6 @@ std::vector<std::string> payTableLines(const std::vector<Payout>& table);
 // own), each line ending in a newline.
 std::string wrapped(std::string_view paragraph, std::size_t columns);
 
-// The text a box shows: How to play, then the front end's paragraph on where it keeps the coins. Its paragraphs are
-// wrapped at `columns` for a box that takes its lines as they come (X's), and left whole, kWholeParagraphs, for one
-// that wraps them itself (Windows'), which would break pre-wrapped lines a second time.
-inline constexpr std::size_t kWholeParagraphs = SIZE_MAX;
-std::string howToPlayText(std::string_view whereTheCoinsAreKept, std::size_t columns);
+// The text a box shows: How to play, then the front end's paragraph on where it keeps the coins. Each paragraph is one
+// line, for the box to wrap to its own width (both desktops' boxes do); the pay table's lines are indented.
+std::string howToPlayText(std::string_view whereTheCoinsAreKept);

@@ -48,3 +48,14 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
     }
     return points;
 }
+
+std::string encodeUtf8(std::u32string_view points) {
+    static constexpr unsigned char kLeads[] = {0, 0xC0, 0xE0, 0xF0};
+    std::string text;
+    for (const char32_t point : points) {
+        const int continuations = point < 0x80 ? 0 : point < 0x800 ? 1 : point < 0x10000 ? 2 : 3;
+        text += static_cast<char>(kLeads[continuations] | (point >> (6 * continuations)));
+        for (int i = continuations - 1; i >= 0; --i) text += static_cast<char>(0x80 | ((point >> (6 * i)) & 0x3F));
+    }
+    return text;
+}

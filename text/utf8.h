@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,3 +17,6 @@ Utf8Character firstCharacter(std::string_view text);
 
 // Every malformed or truncated sequence becomes U+FFFD, as the shaper SDL2_ttf used did with it.
 std::vector<char32_t> decodeUtf8(std::string_view text);
+
+// Code points (each a Unicode scalar value) as UTF-8.
+std::string encodeUtf8(std::u32string_view points);

@@ -8,6 +8,7 @@
 #include "display_scale.h"
 #include "platform/save_file_store.h"
 #include "start_up.h"
+#include "ui/sdl/own_box.h"
 #include "ui/sdl/window.h"
 #include "ui/speech/linux/speech_dispatcher_voice.h"
 #include "ui/speech/sentences.h"
@@ -20,12 +21,12 @@ int main(int argc, char** argv) {
     // language the sentences and the rules are in.
     SpeechDispatcherVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")), sentences::kLanguage);
     Narrator narrator(voice);
-    // SDL's box on X takes its width from its longest line and its height from their number: lines of 120 characters
-    // keep it within a 1366 x 768 screen. No screen reader reads that box, so the voice reads the rules while it is
-    // open, as whole paragraphs, and stops when it closes (or the next turn starts, which the narrator hears); zenity's
-    // box on Wayland is read by the screen reader itself, and is not said twice.
-    SdlWindows windows(firstDisplayScale, howToPlayText(kWhereTheCoinsAreKept, 120),
-                       {.opened = [&voice] { voice.readAloud(howToPlayText(kWhereTheCoinsAreKept, kWholeParagraphs)); },
-                        .closed = [&voice] { voice.stopReading(); }});
+    // F1 shows the program's own box, which wraps the paragraphs to its width. No screen reader reads it, so the voice
+    // reads the rules while it is open and stops when it closes (or the next turn starts, which the narrator hears).
+    const std::string rules = howToPlayText(kWhereTheCoinsAreKept);
+    SdlWindows windows(firstDisplayScale, {.text = rules,
+                                           .show = showOwnBoxOver,
+                                           .opened = [&voice, rules] { voice.readAloud(rules); },
+                                           .closed = [&voice] { voice.stopReading(); }});
     return play({.saves = saves, .windows = windows, .listener = &narrator});
 }

@@ -14,6 +14,7 @@
 #include "launcher_folder.h"
 #include "monitor_scale.h"
 #include "platform/save_file_store.h"
+#include "ui/sdl/message_box.h"
 #include "ui/sdl/window.h"
 #include "ui/speech/sentences.h"
 #include "ui/speech/windows/notification_voice.h"
@@ -34,8 +35,9 @@ int main(int argc, char** argv) {
     }
     SaveFileStore saves;
     // The program is DPI aware, so its window is measured in the monitor's own pixels: its output is never scaled.
+    // F1 shows Windows' own box, which screen readers read and which wraps the paragraphs itself.
     SdlWindows windows([](int) { return primaryMonitorScale(forcedScale(std::getenv("PLIMZO_SCALE"))); },
-                       howToPlayText(kWhereTheCoinsAreKept, kWholeParagraphs));
+                       {.text = howToPlayText(kWhereTheCoinsAreKept), .show = showMessageBoxOver});
     // Raised for the screen reader while one runs, or as PLIMZO_SPEECH says: "on" raises even where the screen reader
     // does not set the system's flag, "off" never.
     NotificationVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")), std::make_shared<UiaChannel>());

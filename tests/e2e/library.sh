@@ -207,10 +207,9 @@ check_turn_by_clicks() {
     check "the left group lights only yellow lamps, the right only red, lit ones leftmost" lamps_well_formed "$rested"
 }
 
-# await_message_box: waits (bounded) for a message box titled Plimzo and sets message_box to it. SDL's box carries
-# neither a class nor a pid, and its title is a UTF-8 property that xdotool's search does not match, so it is found
-# among the window manager's windows by title, and told from the game's window, which may still be going away or
-# whose X id it may take, by is_message_box.
+# await_message_box: waits (bounded) for a message box titled Plimzo and sets message_box to it. It is found among the
+# window manager's windows by title (SDL's own box, where the program's cannot be drawn, carries neither a class nor a
+# pid), and told from the game's window, which may still be going away or whose X id it may take, by is_message_box.
 await_message_box() { message_box= && retry 100 _message_box_shown; }
 # dismiss_message_box NAME: waits for the message box as await_message_box does, takes its screenshot NAME and
 # presses Return in it, as a player reading it would.
@@ -243,7 +242,7 @@ _no_help_box() { ! help_box_shown; }
 click_after_box() {
     xdotool windowactivate --sync "$game_window" && shoot "$game_window" "$1" && click_button "$game_window" "$2"
 }
-# is_message_box ID: SDL gives its box the dialog type, and the game's window the normal one.
+# is_message_box ID: a box has the dialog type, and the game's window the normal one.
 is_message_box() { [[ $(xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_NET_WM_WINDOW_TYPE_DIALOG* ]]; }
 
 # click_at WINDOW X Y: a left click at that point of the window's client area.

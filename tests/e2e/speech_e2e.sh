@@ -2,7 +2,7 @@
 # What a player hears from the real program (PLIMZO_SPEECH=on), through Debian's speech-dispatcher started by the
 # script with the tests' settings (tests/speech/private_speechd.sh: each message a line of a file, its language first,
 # the server's own language German): the start, in English; the rules, read as F1's box opens, since no screen reader
-# reads SDL's box on X11, once for each opening and cut short as the box closes; a server restarted while the game
+# reads the program's own box, once for each opening and cut short as the box closes; a server restarted while the game
 # runs, heard again; and the end of the game, which reaches the server before the program exits. A server that takes
 # the connection and never answers (a fake: no real server can be made so) holds up neither the box, nor the end, nor
 # the coins. Each game starts from 0 coins and a record of 5, so that its first turn ends it.

@@ -96,8 +96,7 @@ TEST(HowToPlay, EveryPayTableListsWhatScoringGivesWithPaytablesCoins) {
         const char* where;
         Pays shown;
     } cases[] = {
-        {"the box on X", fromLines(howToPlayText("Coins are kept here.", 120))},
-        {"the box on Windows", fromLines(howToPlayText("Coins are kept here.", kWholeParagraphs))},
+        {"the desktops' box", fromLines(howToPlayText("Coins are kept here."))},
         {"the man page", fromLines(fileText("packaging/plimzo.6"))},
         {"the README", fromMarkdown(fileText("README.md"))},
         {"the page", fromHtml(fileText("app/web/shell.html"))},

@@ -1,10 +1,8 @@
-// Telling the player on a desktop: the line on stderr, and the same words as a sentence in SDL's box.
+// Telling the player on a desktop: the line on stderr, and the same words as a sentence in the desktop's box.
 #include "desktop_telling.h"
 
 #include <cctype>
 #include <cstdio>
-
-#include "message_box.h"
 
 namespace {
 
@@ -52,8 +50,9 @@ std::string boxText(std::string_view sentence) {
     return text;
 }
 
-void tellOnStderrAndInBox(std::string_view program, const std::string& sentence, Telling how) {
+void tellOnStderrAndInBox(std::string_view program, const std::string& sentence, Telling how,
+                          void (*showBox)(const std::string& text)) {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), sentence.c_str());
     std::fflush(stderr);
-    if (how == Telling::LineAndBox && !sentence.empty()) showMessageBox(boxText(sentence));
+    if (how == Telling::LineAndBox && !sentence.empty()) showBox(boxText(sentence));
 }

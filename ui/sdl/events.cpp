@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "held_keys.h"
 #include "scale.h"
 #include "sleep.h"
 #include "window.h"
@@ -153,7 +154,7 @@ std::optional<i16> stopButtonOfKey(int key) {
 // F1 asks for How to play, which waits for the turn to end: a box in a turn would hold its frames.
 void SdlWindow::pressKey(int key, std::uint32_t when) {
     if (key == SDLK_F1) {
-        howToPlayAsked_ = !howToPlay_.empty();
+        howToPlayAsked_ = !howToPlay_.text.empty();
         return;
     }
     if (const auto button = stopButtonOfKey(key)) {
@@ -176,7 +177,10 @@ bool SdlWindow::startEnabledAt(std::uint32_t when) const {
 }
 
 void SdlWindow::releaseKey(int key) {
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) startKeyHeldThroughBox_ = false;
+    // A start key held through the box is let go once the window system says so: SDL lets go of every key itself as
+    // a window of its own that had the keyboard goes, the program's own box among them.
+    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) && startKeyHeldThroughBox_)
+        startKeyHeldThroughBox_ = startKeyHeld(sdlWindow());
     if (key != SDLK_SPACE || !spaceHeld_) return;
     spaceHeld_ = false;
     updateStartSunken();

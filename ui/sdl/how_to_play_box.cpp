@@ -1,9 +1,8 @@
-// F1's box: How to play over the window, opened between turns, and what a press of the start button must be after it;
-// where no screen reader can read the box, the front end is told, to say the rules instead.
+// F1's box: How to play over the window in the front end's box, opened between turns, and what a press of the start
+// button must be after it.
 #include <SDL2/SDL.h>
 
 #include "held_keys.h"
-#include "message_box.h"
 #include "ui/endings.h"
 #include "window.h"
 
@@ -15,14 +14,13 @@ void SdlWindow::showHowToPlay() {
     spaceHeld_ = false;
     updateStartSunken();
     presentIfDirty();
-    // Queued for the voice, which returns at once: the box opens as soon as it would have.
-    const bool notRead = !screenReadersReadBoxes();
-    if (notRead && boxNotRead_.opened) boxNotRead_.opened();
+    // The front end's hooks return at once (a voice queues what it says): the box opens as soon as it would have.
+    howToPlay_.opened();
     {
         const BoxOverTheGame waiting;
-        showMessageBoxOver(sdlWindow(), "How to play Plimzo", howToPlay_);
+        howToPlay_.show(sdlWindow(), "How to play Plimzo", howToPlay_.text);
     }
-    if (notRead && boxNotRead_.closed) boxNotRead_.closed();
+    howToPlay_.closed();
     // What the window system queued while the box was open (a click on the window beside it, a key the box left)
     // comes in now, stamped before the tick from which presses count again.
     SDL_PumpEvents();

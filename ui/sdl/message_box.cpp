@@ -3,17 +3,10 @@
 
 #include <SDL2/SDL.h>
 
-#include <string_view>
-
 void showMessageBox(const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Plimzo", text.c_str(), nullptr);
 }
 
 void showMessageBoxOver(SDL_Window& window, const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), &window);
-}
-
-bool screenReadersReadBoxes() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return !driver || std::string_view(driver) != "x11";
 }

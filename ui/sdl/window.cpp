@@ -25,9 +25,6 @@ void setIcon(SDL_Window* window) {
     SDL_SetWindowIcon(window, surface.get());
 }
 
-// SDL's drivers that draw nowhere.
-bool isInvisibleDriver() { return videoDriverIsOneOf({"offscreen", "dummy"}); }
-
 // The scale of the output the window is on, in 120ths, from its size in device pixels against its logical size.
 int outputScaleOf(SDL_Window* window) {
     int logical = 0;
@@ -53,8 +50,7 @@ struct SdlWindow::Screen {
 };
 
 // Without a display there is no game to play: the player is told why rather than left waiting.
-SdlWindow::SdlWindow(const WindowScale& scale, std::string howToPlay, BoxNotRead boxNotRead)
-    : howToPlay_(std::move(howToPlay)), boxNotRead_(std::move(boxNotRead)) {
+SdlWindow::SdlWindow(const WindowScale& scale, HowToPlayBox howToPlay) : howToPlay_(std::move(howToPlay)) {
     if (const char* failure = open(scale)) {
         const std::string why = std::string("cannot open the window (") + failure + ": " + SDL_GetError() + ")";
         SDL_Quit();
@@ -76,7 +72,7 @@ const char* SdlWindow::open(const WindowScale& scale) {
     // With no display at all SDL falls back to drawing nowhere; a player would wait for a window that never
     // comes. Those drivers are only for whoever asks for them by name.
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if ((!requested || !*requested) && isInvisibleDriver()) {
+    if ((!requested || !*requested) && videoDriverDrawsNowhere()) {
         SDL_SetError("no display to show it on");
         return "SDL_Init";
     }

@@ -25,20 +25,24 @@ class FormPainter;
 // and again once the window is there and its output's scale is known, where that differs (a scaled Wayland output).
 using WindowScale = std::function<int(int outputScale)>;
 
-// What the front end does where no screen reader can read F1's box: as it opens, and once it has closed.
-struct BoxNotRead {
-    std::function<void()> opened, closed;
+// F1's box, as the front end chooses it: which box shows How to play, and what else happens while it is open (the
+// rules said aloud where no screen reader reads that box), are each desktop's own.
+struct HowToPlayBox {
+    std::string text;  // empty: F1 does nothing
+    // Shows the text under the title in a box over the window, and returns once the player has closed it.
+    std::function<void(SDL_Window& window, const std::string& title, const std::string& text)> show;
+    // Called as the box opens, and right after it has gone.
+    std::function<void()> opened = [] {};
+    std::function<void()> closed = [] {};
 };
 
 class SdlWindow final : public GameWindow {
 public:
     // Creates Form1 hidden, as a new window starts: the background picture, a dark grey reel display, three dark
     // red stop/hold buttons, the start button enabled and both counters empty, enlarged by the factor the front end
-    // gives. F1 shows howToPlay in a box over the window between turns (how_to_play_box.cpp); when it is empty, F1
-    // does nothing. Where no screen reader can read that box (SDL's own on X11), boxNotRead is told as it opens, so
-    // that the front end can say the rules instead, and as it closes. Throws WindowUnavailable when there is no
-    // display to open it on.
-    explicit SdlWindow(const WindowScale& scale, std::string howToPlay = {}, BoxNotRead boxNotRead = {});
+    // gives. F1 shows How to play in the front end's box over the window between turns (how_to_play_box.cpp). Throws
+    // WindowUnavailable when there is no display to open it on.
+    explicit SdlWindow(const WindowScale& scale, HowToPlayBox howToPlay = {});
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -94,8 +98,7 @@ private:
     std::uint32_t startEnabledSince_ = 0;
     // Enter or Space was held down as the box over the window went: none presses the start button until one is let go.
     bool startKeyHeldThroughBox_ = false;
-    std::string howToPlay_;
-    BoxNotRead boxNotRead_;
+    HowToPlayBox howToPlay_;
     bool howToPlayAsked_ = false;  // F1 was pressed: the box opens as soon as no turn runs
     bool shown_ = false;
     std::uint32_t titleBarRedrawnAt_ = 0;  // SDL's tick of the last drawing of the title bar the window asked for
@@ -105,22 +108,18 @@ private:
     const std::chrono::steady_clock::time_point clockOrigin_ = std::chrono::steady_clock::now();
 };
 
-// Opens an SDL window for each game, at the front end's scale, with its text of how to play for F1 and what to do
-// where no screen reader can read F1's box.
+// Opens an SDL window for each game, at the front end's scale, with its box of how to play for F1.
 class SdlWindows final : public GameWindows {
 public:
-    explicit SdlWindows(WindowScale scale, std::string howToPlay = {}, BoxNotRead boxNotRead = {})
-        : scale_(std::move(scale)), howToPlay_(std::move(howToPlay)), boxNotRead_(std::move(boxNotRead)) {}
+    explicit SdlWindows(WindowScale scale, HowToPlayBox howToPlay = {})
+        : scale_(std::move(scale)), howToPlay_(std::move(howToPlay)) {}
 
-    std::unique_ptr<GameWindow> open() override {
-        return std::make_unique<SdlWindow>(scale_, howToPlay_, boxNotRead_);
-    }
+    std::unique_ptr<GameWindow> open() override { return std::make_unique<SdlWindow>(scale_, howToPlay_); }
     // SDL's quit event, which the window takes as a close from outside; with no window open SDL is not running, and
     // it does nothing.
     void askToClose() override;
 
 private:
     WindowScale scale_;
-    std::string howToPlay_;
-    BoxNotRead boxNotRead_;
+    HowToPlayBox howToPlay_;
 };

@@ -12,6 +12,8 @@ bool videoDriverIsOneOf(std::initializer_list<const char*> names) {
            std::any_of(names.begin(), names.end(), [driver](const char* name) { return SDL_strcmp(driver, name) == 0; });
 }
 
+bool videoDriverDrawsNowhere() { return videoDriverIsOneOf({"offscreen", "dummy"}); }
+
 Uint32 prepareWindowSurface() {
     // The drivers of SDL 2.26 with a window surface of their own. Left to itself, SDL there goes through a software
     // OpenGL renderer: several times the memory and a slower first frame, for a 152 x 166 picture. SDL reads the hint
