@@ -13,8 +13,14 @@ trap 'rm -rf "$work"' EXIT
 repo=$work/repo
 mkdir -p "$repo/tools" "$repo/cmake"
 cp "$source_dir/tools/version" "$repo/tools/"
-cp "$source_dir/cmake/version-stamp" "$repo/cmake/"
 cp "$source_dir/.gitattributes" "$repo/"
+# The stamp as committed: what git archive fills in. Sources that came as a tarball hold it filled in already, so the
+# scratch repository writes it out, and the sources' own is checked to be it, or git archive's filling of it.
+stamp='$Format:%ct %h %(describe:tags,match=v[0-9]*)$'
+echo "$stamp" >"$repo/cmake/version-stamp"
+own_stamp=$(cat "$source_dir/cmake/version-stamp")
+check "the sources' stamp is git archive's to fill in, or filled in by it" \
+    bash -c '[[ $1 == "$2" || $1 =~ ^[0-9]+\ [0-9a-f]+\ ?[^ ]*$ ]]' _ "$own_stamp" "$stamp"
 printf 'project(Plimzo VERSION 2.3 LANGUAGES CXX)\n' >"$repo/CMakeLists.txt"
 echo one >"$repo/notes.txt"
 # Commits at fixed times, so that the dates in the versions are known: 2026-12-13 22:00 and 2027-01-02, UTC. The date

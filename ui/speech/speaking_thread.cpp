@@ -52,7 +52,8 @@ struct SpeakingThread::Shared {
                 std::erase_if(queued, [](const Utterance& u) { return !is(u, Utterance::Kind::Sentence); });
             // Past the limit the oldest sentence goes: a reading or its stop is never stale.
             if (queued.size() == kMostQueued) {
-                const auto oldest = std::ranges::find_if(queued, [](const Utterance& u) {
+                // Not std::ranges: the page's C++ library (Emscripten's libc++) has no ranges::find_if yet.
+                const auto oldest = std::find_if(queued.begin(), queued.end(), [](const Utterance& u) {
                     return is(u, Utterance::Kind::Sentence);
                 });
                 queued.erase(oldest == queued.end() ? queued.begin() : oldest);
