@@ -14,14 +14,6 @@ begin_script "$@"
 BOX_GROUND='rgb(240,238,232)'
 OK_ABOVE_BOTTOM=$((12 + 23 / 2))
 
-# new_game NAME [VAR=VALUE...]: a game in $WORK/NAME from 30 coins and a record of 40, its first frame drawn.
-new_game() {
-    local name=$1
-    shift
-    mkdir -p "$WORK/$name"
-    write_save "$WORK/$name/Plimzo.dat" 30 40
-    game_errors=$WORK/$name.err start_game "$WORK/$name" "$@" && shoot_until "$game_window" "$name" first_frame
-}
 ended_with_coins_untouched() { kill -TERM "$game_pid" && await_exit "$game_pid" && save_exact "$1" 30 40; }
 
 # ---- An X server alone: the box is found by its title among the server's windows, without a window manager ----
@@ -45,7 +37,7 @@ click_ok() {
 }
 
 start_bare_display 800x600 || exit 1
-check "bare X: the game starts from 30 coins" new_game bare
+check "bare X: the game starts from 30 coins" game_of_30_coins bare
 # Without a window manager the keyboard goes where the pointer is: F1 is typed over the game's window, and the keys
 # that follow go wherever the X server sends them, as a player's would.
 xdotool mousemove --window "$game_window" 10 10

@@ -10,17 +10,8 @@ begin_script "$@"
 
 SCREEN_WIDTH=1366 SCREEN_HEIGHT=768
 
-# new_game NAME [VAR=VALUE...]: a game in $WORK/NAME from 30 coins and a record of 40, its first frame drawn, its
-# standard error in $WORK/NAME.err.
-new_game() {
-    local name=$1
-    shift
-    mkdir -p "$WORK/$name"
-    write_save "$WORK/$name/Plimzo.dat" 30 40
-    game_errors=$WORK/$name.err start_game "$WORK/$name" "$@" && shoot_until "$game_window" "$name" first_frame
-}
-# played_game NAME [VAR=VALUE...]: the same, with one turn played: 29 coins.
-played_game() { new_game "$@" && play_turn "$1"; }
+# played_game NAME [VAR=VALUE...]: game_of_30_coins (library.sh), with one turn played: 29 coins.
+played_game() { game_of_30_coins "$@" && play_turn "$1"; }
 
 # F1 and the other keys go to the game's window through the keyboard, as a player types them.
 press_on_game() { xdotool windowactivate --sync "$game_window" key "$1"; }
@@ -101,7 +92,7 @@ check "held Return: the save holds the two turns' coins, 28, and the record of 4
     save_exact "$WORK/held/Plimzo.dat" 28 40
 
 # ---- F1 during a spin: the reels spin on, and the box opens once they rest ----
-check "in a spin: the game starts from 30 coins" new_game spin
+check "in a spin: the game starts from 30 coins" game_of_30_coins spin
 click_start "$game_window"
 check "in a spin: the start button sets the reels spinning" shoot_until "$game_window" spin.spun start_disabled
 press_on_game F1

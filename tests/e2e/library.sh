@@ -207,6 +207,16 @@ check_turn_by_clicks() {
     check "the left group lights only yellow lamps, the right only red, lit ones leftmost" lamps_well_formed "$rested"
 }
 
+# game_of_30_coins NAME [VAR=VALUE...]: a game in $WORK/NAME from 30 coins and a record of 40, its first frame drawn,
+# its standard error in $WORK/NAME.err.
+game_of_30_coins() {
+    local name=$1
+    shift
+    mkdir -p "$WORK/$name"
+    write_save "$WORK/$name/Plimzo.dat" 30 40
+    game_errors=$WORK/$name.err start_game "$WORK/$name" "$@" && shoot_until "$game_window" "$name" first_frame
+}
+
 # await_message_box: waits (bounded) for a message box titled Plimzo and sets message_box to it. It is found among the
 # window manager's windows by title (SDL's own box, where the program's cannot be drawn, carries neither a class nor a
 # pid), and told from the game's window, which may still be going away or whose X id it may take, by is_message_box.
