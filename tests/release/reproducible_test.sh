@@ -12,7 +12,7 @@ trap 'rm -f "$log"' EXIT
 
 # The file order (disorderfs, a FUSE file system), the kernel's name and the host name are left to the full check:
 # a root without /dev/fuse (a chroot, a container) cannot mount disorderfs.
-if "$source_dir/tools/release" --check --only source,deb,page --vary=-fileordering,-kernel,-domain_host >"$log" 2>&1
+if "$source_dir/tools/release" --check --only source,deb,page --vary -fileordering,-kernel,-domain_host >"$log" 2>&1
 then
     reproduced=yes
 else
