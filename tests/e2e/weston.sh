@@ -35,8 +35,10 @@ _weston_window_found() {
 # As on a desktop, the game starts on a drawn desktop with the pointer already on it (how a window first shows depends
 # on both). The pointer reaches weston's clients only once it is inside weston's window.
 _settle_desktop() {
-    xdotool mousemove --window "$weston_window" 1 1 && retry 100 _desktop_drawn
+    retry 300 _weston_window_viewable && xdotool mousemove --window "$weston_window" 1 1 && retry 100 _desktop_drawn
 }
+# On a busy machine weston's window is there some time before the X server shows it, and nothing can be read of it.
+_weston_window_viewable() { xwininfo -id "$weston_window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 # weston's output is black until its shell has drawn the panel and the background.
 _desktop_drawn() {
     shoot "$weston_window" weston.desktop && ! all_colour "$SHOTS/weston.desktop.png" 0 0 100 100 $BLACK
