@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "how_to_play.h"
+#include "language/translation.h"
 #include "text/quoted.h"
+#include "text/wrapped.h"
 #include "usage.h"
 
 namespace {
@@ -14,9 +16,12 @@ namespace {
 // What follows the front end's part of the help, the same everywhere: the keys, as How to play says them, and the
 // options.
 constexpr std::size_t kHelpColumns = 79;
-constexpr std::string_view kOptions =
-    "  -h, --help       print this help and exit\n"
-    "      --version    print the version and exit\n";
+
+std::string_view options() {
+    return translated(
+        "  -h, --help       print this help and exit\n"
+        "      --version    print the version and exit\n");
+}
 
 }  // namespace
 
@@ -30,15 +35,16 @@ CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* o
         // Whatever else comes first decides, as with most programs: help, the version, or a mistake.
         if (argument == "--help" || argument == "-h") {
             const std::string help =
-                std::string(kUsage) + '\n' + wrapped(kKeys, kHelpColumns) + '\n' + std::string(kOptions);
+                std::string(usage()) + '\n' + wrapped(keys(), kHelpColumns) + '\n' + std::string(options());
             std::fwrite(help.data(), 1, help.size(), out);
             command.exitStatus = EXIT_SUCCESS;
         } else if (argument == "--version") {
             std::fputs("plimzo " PLIMZO_VERSION "\n", out);
             command.exitStatus = EXIT_SUCCESS;
         } else {
-            const std::string shown = quotedForSentence(argument);
-            std::fprintf(err, "plimzo: unknown argument %s. Try 'plimzo --help'.\n", shown.c_str());
+            const std::string sentence =
+                filledIn(translated("unknown argument {1}. Try 'plimzo --help'."), {quotedForSentence(argument)});
+            std::fprintf(err, "plimzo: %s\n", sentence.c_str());
             command.exitStatus = 2;
         }
         break;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/scoring.h"
+#include "language/translation.h"
 
 namespace {
 
@@ -33,33 +34,38 @@ std::vector<Payout> scoredPayTable() {
 
 }  // namespace
 
-const std::string_view kKeys =
-    "Keys: Space or Enter press the start button; 1, 2 and 3 the buttons under the reels; F1 shows how to play.";
+std::string_view keys() {
+    return translated(
+        "Keys: Space or Enter press the start button; 1, 2 and 3 the buttons under the reels; F1 shows how to play.");
+}
 
-const HowToPlay& howToPlay() {
-    static const HowToPlay text{
+std::string_view howToPlayTitle() { return translated("How to play Plimzo"); }
+
+HowToPlay howToPlay() {
+    static const std::vector<Payout> payTable = scoredPayTable();
+    return {
         .rules =
             {
-                "Each turn costs a coin: press the start button (small and yellow, top right) and every reel that is "
-                "not held spins. Stop each with the button under it, or with the keys 1, 2 and 3.",
-                "When the reels rest, the six lamps at the bottom count the hidden answer's symbols (one for each "
-                "reel) they show: the left three light yellow (H), one for each on the reels in any column, the right "
-                "three red (B), one for each in its own column. The magnifier slows its reel for the rest of the "
-                "puzzle, the bomb speeds it up; neither is in the answer.",
-                "Between turns, click the button under a reel to hold it (green) or let it go. Hold all three and "
-                "press start to call: for its coin, the answer slides in under the reels and pays for the lamps they "
-                "would light, and a new puzzle begins.",
+                translated("Each turn costs a coin: press the start button (small and yellow, top right) and every "
+                           "reel that is not held spins. Stop each with the button under it, or with the keys 1, 2 "
+                           "and 3."),
+                translated("When the reels rest, the six lamps at the bottom count the hidden answer's symbols (one "
+                           "for each reel) they show: the left three light yellow (H), one for each on the reels in "
+                           "any column, the right three red (B), one for each in its own column. The magnifier slows "
+                           "its reel for the rest of the puzzle, the bomb speeds it up; neither is in the answer."),
+                translated("Between turns, click the button under a reel to hold it (green) or let it go. Hold all "
+                           "three and press start to call: for its coin, the answer slides in under the reels and "
+                           "pays for the lamps they would light, and a new puzzle begins."),
             },
-        .payTableTitle = "What the answer pays when it is revealed:",
-        .payTable = scoredPayTable(),
+        .payTableTitle = translated("What the answer pays when it is revealed:"),
+        .payTable = payTable,
         .endings =
             {
-                "When a turn spends the last coin, the answer is revealed and paid all the same; if that leaves no "
-                "coins, the game is over and the next one starts with 20.",
-                kKeys,
+                translated("When a turn spends the last coin, the answer is revealed and paid all the same; if that "
+                           "leaves no coins, the game is over and the next one starts with 20."),
+                keys(),
             },
     };
-    return text;
 }
 
 std::vector<std::string> payTableLines(const std::vector<Payout>& table) {
@@ -67,39 +73,25 @@ std::vector<std::string> payTableLines(const std::vector<Payout>& table) {
     for (auto payout = table.begin(); payout != table.end(); ++payout) {
         const bool newLine = payout == table.begin() || payout[-1].yellow != payout->yellow;
         if (newLine) {
-            lines.push_back(std::to_string(payout->yellow) + " yellow: ");
+            // TRANSLATORS: a line of the pay table begins with the count of yellow lamps, {1}.
+            lines.push_back(filledIn(translated("{1} yellow: "), {std::to_string(payout->yellow)}));
         } else {
-            lines.back() += "; ";
+            // TRANSLATORS: between two payouts of one line of the pay table.
+            lines.back() += translated("; ");
         }
+        const std::string coins = std::to_string(payout->coins);
         if (payout->red == 0)
-            lines.back() += std::to_string(payout->coins) + " coins";
+            lines.back() += filledIn(translatedCount("{1} coin", "{1} coins", static_cast<unsigned long>(payout->coins)),
+                                     {coins});
         else
-            lines.back() += "with " + std::to_string(payout->red) + " red: " + std::to_string(payout->coins);
+            // TRANSLATORS: {1} red lamps beside the line's yellow ones pay {2} coins.
+            lines.back() += filledIn(translated("with {1} red: {2}"), {std::to_string(payout->red), coins});
     }
     return lines;
 }
 
-std::string wrapped(std::string_view paragraph, std::size_t columns) {
-    std::string text, line;
-    std::size_t start = 0;
-    while (start < paragraph.size()) {
-        std::size_t end = paragraph.find(' ', start);
-        if (end == std::string_view::npos) end = paragraph.size();
-        const std::string_view word = paragraph.substr(start, end - start);
-        if (!line.empty() && line.size() + 1 + word.size() > columns) {
-            text += line + '\n';
-            line.clear();
-        }
-        if (!line.empty()) line += ' ';
-        line += word;
-        start = end + 1;
-    }
-    if (!line.empty()) text += line + '\n';
-    return text;
-}
-
 std::string howToPlayText(std::string_view whereTheCoinsAreKept) {
-    const HowToPlay& text = howToPlay();
+    const HowToPlay text = howToPlay();
     std::string box;
     for (const std::string_view paragraph : text.rules) box += std::string(paragraph) + "\n\n";
     box += std::string(text.payTableTitle) + '\n';

@@ -3,7 +3,6 @@
 // carry it: tests/help/how_to_play_docs writes it into them, and the suite checks that they still hold it.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,17 +24,17 @@ struct HowToPlay {
     std::vector<std::string_view> endings;  // the paragraphs after it: the coins running out, the keys
 };
 
-const HowToPlay& howToPlay();
+// In the player's language (language/translation.h).
+HowToPlay howToPlay();
 
-// The keys, which --help says too.
-extern const std::string_view kKeys;
+// The keys, which --help says too, in the player's language.
+std::string_view keys();
 
 // The pay table in words, a line for each count of yellow lamps: "2 yellow: 10 coins; with 1 red: 11; ...".
 std::vector<std::string> payTableLines(const std::vector<Payout>& table);
 
-// The paragraph broken into lines of at most `columns` characters at its spaces (a longer word has a line of its
-// own), each line ending in a newline.
-std::string wrapped(std::string_view paragraph, std::size_t columns);
+// The title of the box that shows it.
+std::string_view howToPlayTitle();
 
 // The text a box shows: How to play, then the front end's paragraph on where it keeps the coins. Each paragraph is one
 // line, for the box to wrap to its own width (both desktops' boxes do); the pay table's lines are indented.

@@ -5,5 +5,6 @@
 
 #include <string_view>
 
-extern const std::string_view kUsage;
-extern const std::string_view kWhereTheCoinsAreKept;
+// Each in the player's language (language/translation.h).
+std::string_view usage();
+std::string_view whereTheCoinsAreKept();

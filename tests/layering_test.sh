@@ -14,6 +14,7 @@ platform='(unistd\.h|fcntl\.h|sys/|pthread\.h|signal\.h|dirent\.h|windows\.h|win
 # FreeType).
 checks=(
   "text;tree;$platform;the text every layer shares includes a platform's header"
+  "language;tree;$platform;the player's language, shared by every platform, includes a platform's header"
   "game;tree;(ui/|platform/|app/|SDL|$platform);the rules include a platform's or another layer's header"
   "assets;tree;$platform;the pictures include a platform's header"
   "ui/sdl;tree;$platform;the SDL window, shared by every platform, includes a platform's header"

@@ -10,9 +10,10 @@ lists="play package web windows release test"
 # links for the launcher's icons (drawn in every full build), and FreeType with the IPA Gothic font, from which the
 # build bakes the window's text; on a Wayland desktop, libdecor's plugin that draws the window's title bar and
 # zenity, which shows SDL's message boxes there; speech-dispatcher's client library (whose pkg-config links GLib) and
-# libdbus for the voice a blind player hears.
+# libdbus for the voice a blind player hears; and gettext's reader of .po files, with which the build makes the
+# catalogues of the program's words in each language from po/.
 play="g++ cmake ninja-build pkgconf libsdl2-dev libfreetype-dev libx11-dev libpng-dev zlib1g-dev
-fonts-ipafont-gothic libdecor-0-plugin-1-cairo zenity libspeechd-dev libglib2.0-dev libdbus-1-dev"
+fonts-ipafont-gothic libdecor-0-plugin-1-cairo zenity libspeechd-dev libglib2.0-dev libdbus-1-dev libgettextpo-dev"
 
 # tools/package: git for the last commit's time, dpkg-buildflags and dpkg-shlibdeps, and file, which CPack uses to
 # find the binaries whose libraries the package depends on.
@@ -41,8 +42,9 @@ release="$package $web $windows gpg reprotest faketime disorderfs diffoscope-min
 # for the Windows tests the Windows build, Wine, which runs it, and unzip, which opens its zip; weston with XWayland,
 # the Wayland desktop the Wayland window's tests run on; dbus-daemon, a session bus of the speech tests' own, on which
 # they turn the screen reader's flag on and off; speech-dispatcher, the real speech server the speech tests start with
-# settings of their own, its generic output module writing what it says to a file; and what tools/release uses, for
-# the test that builds a release twice.
+# settings of their own, its generic output module writing what it says to a file; gettext's tools, which extract
+# the messages and check each language's file (tools/translations); and what tools/release uses, for the test that
+# builds a release twice.
 test="$package $web $windows clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils
 xdotool openbox wmctrl imagemagick-6.q16 desktop-file-utils appstream lintian devscripts chromium firefox-esr
-webkit2gtk-driver npm wine64 unzip weston xwayland dbus-daemon speech-dispatcher $release"
+webkit2gtk-driver npm wine64 unzip weston xwayland dbus-daemon speech-dispatcher gettext $release"

@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
     Narrator narrator(voice);
     // F1 shows the program's own box, which wraps the paragraphs to its width. No screen reader reads it, so the voice
     // reads the rules while it is open and stops when it closes (or the next turn starts, which the narrator hears).
-    const std::string rules = howToPlayText(kWhereTheCoinsAreKept);
-    SdlWindows windows(firstDisplayScale, {.text = rules,
+    const std::string rules = howToPlayText(whereTheCoinsAreKept());
+    SdlWindows windows(firstDisplayScale, {.title = std::string(howToPlayTitle()),
+                                           .text = rules,
                                            .show = showOwnBoxOver,
                                            .opened = [&voice, rules] { voice.readAloud(rules); },
                                            .closed = [&voice] { voice.stopReading(); }});

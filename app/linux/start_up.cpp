@@ -8,9 +8,13 @@
 #include <cstdlib>
 #include <cstdio>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "app/command_line.h"
+#include "language/catalogue.h"
+#include "language/chosen_language.h"
+#include "language/translation.h"
 #include "launcher_home.h"
 #include "video_driver.h"
 #include "wayland_display.h"
@@ -61,6 +65,8 @@ void CloseDisplay::operator()(_XDisplay* display) const { XCloseDisplay(display)
 
 StartUp startUp(int argc, const char* const* argv) {
     openClosedStandardDescriptors();
+    // Before anything is said: --help, the sentences and How to play are in the player's language.
+    useCatalogue(catalogueFor(languagesOfTheEnvironment(std::getenv), kCatalogues));
     const CommandLine command = readCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(1),
                                                 stdout, stderr);
     if (command.exitStatus) return {.exitStatus = command.exitStatus};
@@ -71,7 +77,8 @@ StartUp startUp(int argc, const char* const* argv) {
     endAtOnceOnEndings(EXIT_FAILURE);
     std::optional<HeldDisplay> display = connectToDisplay();
     if (!display) {
-        tell("there is no display to open the window on; start Plimzo from a desktop session", how);
+        tell(std::string(translated("there is no display to open the window on; start Plimzo from a desktop session")),
+             how);
         return {.exitStatus = EXIT_FAILURE};
     }
     if (command.fromLauncher) {

@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
     // The program is DPI aware, so its window is measured in the monitor's own pixels: its output is never scaled.
     // F1 shows Windows' own box, which screen readers read and which wraps the paragraphs itself.
     SdlWindows windows([](int) { return primaryMonitorScale(forcedScale(std::getenv("PLIMZO_SCALE"))); },
-                       {.text = howToPlayText(kWhereTheCoinsAreKept), .show = showMessageBoxOver});
+                       {.title = std::string(howToPlayTitle()),
+                        .text = howToPlayText(whereTheCoinsAreKept()),
+                        .show = showMessageBoxOver});
     // Raised for the screen reader while one runs, or as PLIMZO_SPEECH says: "on" raises even where the screen reader
     // does not set the system's flag, "off" never.
     NotificationVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")), std::make_shared<UiaChannel>());

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/how_to_play.h"
+#include "text/wrapped.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/how_to_play.h"
+#include "text/wrapped.h"
 #include "game/scoring.h"
 
 namespace {

@@ -5,20 +5,31 @@
 #include <string>
 
 #include "app/how_to_play.h"
+#include "language/catalogue.h"
+#include "language/translation.h"
 #include "ui/text/baking/font_file.h"
 #include "ui/text/box_face.h"
 #include "text/utf8.h"
 
 namespace {
 
-TEST(BoxFace, HoldsPrintableAsciiLatin1ThePunctuationAndEveryCharacterOfHowToPlay) {
+TEST(BoxFace, HoldsPrintableAsciiLatin1ThePunctuationAndEveryCharacterOfHowToPlayInEachLanguage) {
     const TextFace face = bakedBoxFace();
     std::u32string wanted;
     for (char32_t point = 0x20; point <= 0x7E; ++point) wanted += point;
     for (char32_t point = 0xA0; point <= 0xFF; ++point) wanted += point;
     wanted += kBoxPunctuation;
-    for (const char32_t point : decodeUtf8(howToPlayText("Coins are kept here.")))
-        if (point != '\n') wanted += point;
+    // In English and in every language of po/.
+    const auto wantHowToPlay = [&wanted] {
+        for (const char32_t point : decodeUtf8(howToPlayText("Coins are kept here.") + std::string(howToPlayTitle())))
+            if (point != '\n') wanted += point;
+    };
+    wantHowToPlay();
+    for (const Catalogue& catalogue : kCatalogues) {
+        useCatalogue(&catalogue);
+        wantHowToPlay();
+    }
+    useCatalogue(nullptr);
     for (const char32_t point : wanted)
         EXPECT_TRUE(face.glyphs().contains(point)) << "U+" << std::hex << static_cast<unsigned long>(point);
 }

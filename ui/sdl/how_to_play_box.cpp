@@ -18,7 +18,7 @@ void SdlWindow::showHowToPlay() {
     howToPlay_.opened();
     {
         const BoxOverTheGame waiting;
-        howToPlay_.show(sdlWindow(), "How to play Plimzo", howToPlay_.text);
+        howToPlay_.show(sdlWindow(), howToPlay_.title, howToPlay_.text);
     }
     howToPlay_.closed();
     // What the window system queued while the box was open (a click on the window beside it, a key the box left)

@@ -28,6 +28,7 @@ using WindowScale = std::function<int(int outputScale)>;
 // F1's box, as the front end chooses it: which box shows How to play, and what else happens while it is open (the
 // rules said aloud where no screen reader reads that box), are each desktop's own.
 struct HowToPlayBox {
+    std::string title;
     std::string text;  // empty: F1 does nothing
     // Shows the text under the title in a box over the window, and returns once the player has closed it.
     std::function<void(SDL_Window& window, const std::string& title, const std::string& text)> show;

@@ -1,0 +1,15 @@
+// A paragraph broken into lines for a terminal or a text file, by the columns its characters take there.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The columns a character takes in a terminal: 2 for East Asian wide and full-width ones (kanji, kana, hangul,
+// full-width forms), 1 for the others.
+std::size_t columnsOf(char32_t point);
+
+// The paragraph broken into lines of at most `columns` columns, each ending in a newline: at its spaces, and before
+// or after a wide character, as Japanese is written without spaces, though never before the punctuation that closes
+// a phrase ("、", "。", "」"). A longer run without such a place has a line of its own.
+std::string wrapped(std::string_view paragraph, std::size_t columns);
