@@ -122,7 +122,8 @@ void SdlWindow::dispatch(const SDL_Event& event) {
             showStartSunken();
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) carryOut(input_.pointerUp(targetAt(event.button.x, event.button.y)));
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            carryOut(input_.pointerUp(targetAt(event.button.x, event.button.y)));
             break;
         case SDL_KEYDOWN:
             if (!event.key.repeat) carryOut(input_.keyDown(keyOf(event.key.keysym.sym), event.key.timestamp));
