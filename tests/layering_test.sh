@@ -18,6 +18,7 @@ checks=(
   "game;tree;(ui/|platform/|app/|SDL|$platform);the rules include a platform's or another layer's header"
   "assets;tree;$platform;the pictures include a platform's header"
   "ui/sdl;tree;$platform;the SDL window, shared by every platform, includes a platform's header"
+  "ui/input;tree;(SDL|$platform);what a press on the window means includes SDL's or a platform's header"
   "ui/text;files;$platform;the text path includes a platform's header"
   "ui/headless;tree;$platform;the headless window includes a platform's header"
   "ui;files;$platform;a seam every platform fills includes a platform's header"

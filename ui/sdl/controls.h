@@ -8,13 +8,7 @@
 #include "assets/picture.h"
 #include "game/layout.h"
 #include "game/numbers.h"
-
-// The controls that answer a click: the start button, or stop/hold button 0, 1 or 2.
-struct ClickTarget {
-    enum class Kind { Start, Button } kind;
-    i16 index = 0;
-    friend bool operator==(const ClickTarget&, const ClickTarget&) = default;
-};
+#include "ui/input/form_input.h"
 
 // The clickable control under a client pixel, if any.
 std::optional<ClickTarget> clickTargetAt(int x, int y);

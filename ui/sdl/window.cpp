@@ -9,6 +9,7 @@
 
 #include "assets/pictures.h"
 #include "game/game.h"
+#include "held_keys.h"
 #include "painter.h"
 #include "scale.h"
 #include "sleep.h"
@@ -50,7 +51,9 @@ struct SdlWindow::Screen {
 };
 
 // Without a display there is no game to play: the player is told why rather than left waiting.
-SdlWindow::SdlWindow(const WindowScale& scale, HowToPlayBox howToPlay) : howToPlay_(std::move(howToPlay)) {
+SdlWindow::SdlWindow(const WindowScale& scale, HowToPlayBox howToPlay)
+    : howToPlay_(std::move(howToPlay)),
+      input_(!howToPlay_.text.empty(), [this] { return startKeyHeld(sdlWindow()); }) {
     if (const char* failure = open(scale)) {
         const std::string why = std::string("cannot open the window (") + failure + ": " + SDL_GetError() + ")";
         SDL_Quit();
@@ -142,17 +145,10 @@ void SdlWindow::SetButtonColour(i16 i, ButtonColour colour) {
 }
 
 void SdlWindow::EnableStart(bool on) {
-    if (on && !form_.startEnabled) startEnabledSince_ = SDL_GetTicks();
     if (form_.startEnabled != on) changed_.mark(layout::kStartButton);
     form_.startEnabled = on;
-    // Disabling the button lets go of a press held on it, by the mouse or the space bar: only a press that begins
-    // while the button is enabled may click.
-    if (!on) {
-        if (pressed_ && pressed_->kind == ClickTarget::Kind::Start) pressed_.reset();
-        pointerOnStart_ = false;
-        spaceHeld_ = false;
-    }
-    updateStartSunken();
+    input_.enableStart(on, SDL_GetTicks());
+    showStartSunken();
 }
 
 void SdlWindow::HideReels() {

@@ -11,6 +11,7 @@
 
 #include "controls.h"
 #include "dirty_region.h"
+#include "ui/input/form_input.h"
 #include "ui/game_window.h"
 
 struct SDL_Rect;
@@ -67,15 +68,9 @@ private:
     // The moment a wait of ms milliseconds that starts now ends: on the clock's next tick boundary after them.
     std::chrono::steady_clock::time_point wakeTime(std::uint32_t ms) const;
     void dispatch(const SDL_Event& event);
-    void press(int windowX, int windowY, std::uint32_t when);
-    void drag(int windowX, int windowY);
-    void release(int windowX, int windowY);
-    void pressKey(int key, std::uint32_t when);
-    void releaseKey(int key);
-    void clickStart();
+    void showStartSunken();
+    void carryOut(std::optional<ClickTarget> click);
     void unload();
-    bool startEnabledAt(std::uint32_t when) const;
-    void updateStartSunken();
     void showHowToPlay();
     std::optional<ClickTarget> targetAt(int windowX, int windowY) const;
     void show();
@@ -92,15 +87,8 @@ private:
     std::unique_ptr<FormPainter> painter_;
     int scale_ = 1;
     FormEvents* events_ = nullptr;
-    std::optional<ClickTarget> pressed_;  // where the primary mouse button went down, while it is held
-    bool pointerOnStart_ = false;        // the held mouse button is over the start button it went down on
-    bool spaceHeld_ = false;              // the space bar went down on the enabled start button
-    // SDL's tick from which a press may click the start button: when it was last enabled, or a box over it went.
-    std::uint32_t startEnabledSince_ = 0;
-    // Enter or Space was held down as the box over the window went: none presses the start button until one is let go.
-    bool startKeyHeldThroughBox_ = false;
     HowToPlayBox howToPlay_;
-    bool howToPlayAsked_ = false;  // F1 was pressed: the box opens as soon as no turn runs
+    FormInput input_;  // what the player's presses mean, timed by SDL's ticks
     bool shown_ = false;
     std::uint32_t titleBarRedrawnAt_ = 0;  // SDL's tick of the last drawing of the title bar the window asked for
     bool unloaded_ = false;
