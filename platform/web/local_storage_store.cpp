@@ -1,8 +1,6 @@
 // localStorage through JavaScript: one item, "Plimzo.dat", holding the save line exactly as the desktop writes it.
 #include "local_storage_store.h"
 
-#include <string>
-
 #include "page/page_calls.h"
 
 std::optional<SaveValues> LocalStorageStore::load() {
