@@ -43,15 +43,7 @@ function loadLibrary(source) {
   return library;
 }
 
-// The files directly in a folder, by their names' endings.
-function filesIn(root, folder, pattern) {
-  const path = join(root, folder);
-  if (!existsSync(path)) return [];
-  return readdirSync(path, { withFileTypes: true })
-    .filter((entry) => entry.isFile() && pattern.test(entry.name))
-    .map((entry) => join(folder, entry.name));
-}
-
+// The files in a folder and below it whose names match, by their paths from root.
 function filesUnder(root, folder, pattern) {
   const path = join(root, folder);
   if (!existsSync(path)) return [];
@@ -109,7 +101,7 @@ export function checkPageCalls(root) {
   }
 
   // The hooks: each one the library takes from Module is set by the page's scripts, and each one they set is taken.
-  const scripts = filesIn(root, SCRIPTS, /\.js$/).map((path) => ({ path, text: read(path) }));
+  const scripts = filesUnder(root, SCRIPTS, /\.js$/).map((path) => ({ path, text: read(path) }));
   const shell = read(SHELL);
   const hooksTaken = new Set(functions.flatMap((name) => [...source(name).matchAll(/\bModule\.(\w+)/g)].map((m) => m[1])));
   const hooksSet = new Map();
