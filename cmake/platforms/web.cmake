@@ -1,7 +1,7 @@
-# The browser page: the save line in localStorage. It is the page alone: the tests, benchmarks and package are a
-# desktop build's.
+# The browser page: the save line in localStorage, and the calls between the C++ and the page's JavaScript (page/). It
+# is the page alone: the tests, benchmarks and package are a desktop build's.
 set(PLIMZO_SAVE_FOLDER web)
-set(PLIMZO_PLATFORM_FOLDERS)
+set(PLIMZO_PLATFORM_FOLDERS page)
 set(BUILD_TESTING OFF)
 set(PLIMZO_BENCH OFF)
 # Form_Unload ends the program by throwing ProgramEnd, which Emscripten catches only when asked to, at the link; only

@@ -3,16 +3,10 @@
 // tab is closed.
 #include "platform/one_copy.h"
 
-#include <emscripten.h>
+#include "page/page_calls.h"
 
 // The page's script holds the lock for the page's life: this holds nothing of its own.
 struct OneCopy::Hold {};
-
-namespace {
-
-EM_ASYNC_JS(void, takeTabLock, (), { await Module.tabLock; });
-
-}  // namespace
 
 OneCopy::OneCopy(const char*) { takeTabLock(); }
 

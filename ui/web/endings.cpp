@@ -4,28 +4,17 @@
 #include <emscripten.h>
 
 #include "before_sleep.h"
+#include "page/page_calls.h"
 #include "ui/endings.h"
 
 namespace {
 
 EndingAnswers* watching = nullptr;
 
-// Never into a program that has stopped (ABORT): it may have stopped half-way through a step, or before it had read
-// the save, and what it would store is nobody's coins.
-EM_JS(void, listenForHiding, (), {
-    const hidden = () => {
-        if (!ABORT) _plimzo_page_hidden();
-    };
-    addEventListener('visibilitychange', () => {
-        if (document.visibilityState === 'hidden') hidden();
-    });
-    addEventListener('pagehide', hidden);
-});
-
 }  // namespace
 
-// Called by the page while the game sleeps: JavaScript runs only then.
-extern "C" EMSCRIPTEN_KEEPALIVE void plimzo_page_hidden() {
+// JavaScript runs only while the game sleeps.
+EMSCRIPTEN_KEEPALIVE void plimzo_page_hidden() {
     if (watching) watching->storeNow();
 }
 

@@ -1,34 +1,17 @@
 // How the window sleeps in the browser: it gives the browser its thread back (Asyncify) until SDL queues an event or
 // the wait's time is up, so a wait costs no processor time and the page stays responsive.
 #include <SDL2/SDL.h>
-#include <emscripten.h>
 
 #include <chrono>
 #include <utility>
 
 #include "before_sleep.h"
+#include "page/page_calls.h"
 #include "ui/sdl/sleep.h"
 
 namespace {
 
 std::function<void()> taskBeforeSleep;
-
-// Sleeps in the browser for at most ms milliseconds, or until woken when ms is negative; wakeSleeper ends it early.
-EM_ASYNC_JS(void, sleepInBrowser, (double ms), {
-    await new Promise((resolve) => {
-        const timer = ms >= 0 ? setTimeout(wake, ms) : 0;
-        function wake() {
-            clearTimeout(timer);
-            Module.plimzoWake = null;
-            resolve();
-        }
-        Module.plimzoWake = wake;
-    });
-});
-
-EM_JS(void, wakeSleeper, (), {
-    if (Module.plimzoWake) Module.plimzoWake();
-});
 
 // SDL calls its event watches as it queues each event, from the browser's input handlers that run while the game
 // sleeps: the first event ends the sleep.
