@@ -18,8 +18,10 @@ int main(int argc, char** argv) {
     if (start.exitStatus) return *start.exitStatus;
     SaveFileStore saves;
     // Heard through speech-dispatcher while the desktop's screen reader is on, or as PLIMZO_SPEECH says, in the
-    // language the sentences and the rules are in.
-    SpeechDispatcherVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")), sentences::kLanguage);
+    // language the sentences and the rules are in. The voice begins once the window shows its first frame: until then
+    // it asks no bus and loads nothing, and what the game says waits for it.
+    SpeechDispatcherVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")), sentences::kLanguage,
+                                SpeakerBegins::WhenAsked);
     Narrator narrator(voice);
     // F1 shows the program's own box, which wraps the paragraphs to its width. No screen reader reads it, so the voice
     // reads the rules while it is open and stops when it closes (or the next turn starts, which the narrator hears).
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
     SdlWindows windows(firstDisplayScale, {.text = rules,
                                            .show = showOwnBoxOver,
                                            .opened = [&voice, rules] { voice.readAloud(rules); },
-                                           .closed = [&voice] { voice.stopReading(); }});
+                                           .closed = [&voice] { voice.stopReading(); }},
+                        [&voice] { voice.begin(); });
     return play({.saves = saves, .windows = windows, .listener = &narrator});
 }

@@ -50,7 +50,8 @@ struct SdlWindow::Screen {
 };
 
 // Without a display there is no game to play: the player is told why rather than left waiting.
-SdlWindow::SdlWindow(const WindowScale& scale, HowToPlayBox howToPlay) : howToPlay_(std::move(howToPlay)) {
+SdlWindow::SdlWindow(const WindowScale& scale, HowToPlayBox howToPlay, FirstFrameShown firstFrameShown)
+    : howToPlay_(std::move(howToPlay)), firstFrameShown_(std::move(firstFrameShown)) {
     if (const char* failure = open(scale)) {
         const std::string why = std::string("cannot open the window (") + failure + ": " + SDL_GetError() + ")";
         SDL_Quit();
@@ -170,6 +171,7 @@ void SdlWindow::show() {
     // Drivers without a window system send no expose event, so the first frame is drawn unasked.
     changed_.markAll();
     presentIfDirty();
+    if (firstFrameShown_) firstFrameShown_();
 }
 
 // Composes what changed since the last frame from the state, and puts only that on the screen, enlarged block by

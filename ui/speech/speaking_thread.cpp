@@ -42,6 +42,7 @@ struct SpeakingThread::Shared {
     std::condition_variable changed;  // something queued, something said, or the voice gone
     std::deque<Utterance> queued;
     std::optional<Clock::time_point> speakingSince;  // while the speaker has one
+    bool begun = true;  // the speaker may be handed what is queued
     bool closing = false;
 
     void add(Utterance utterance) {
@@ -71,7 +72,8 @@ void speakUntilClosed(const std::shared_ptr<SpeakingThread::Shared>& shared, Spe
         Utterance utterance;
         {
             std::unique_lock held(shared->lock);
-            shared->changed.wait(held, [&] { return shared->closing || !shared->queued.empty(); });
+            shared->changed.wait(held,
+                                 [&] { return shared->closing || (shared->begun && !shared->queued.empty()); });
             if (shared->closing) return;
             utterance = std::move(shared->queued.front());
             shared->queued.pop_front();
@@ -88,7 +90,9 @@ void speakUntilClosed(const std::shared_ptr<SpeakingThread::Shared>& shared, Spe
 
 }  // namespace
 
-SpeakingThread::SpeakingThread(std::shared_ptr<Speaker> speaker) : shared_(std::make_shared<Shared>()) {
+SpeakingThread::SpeakingThread(std::shared_ptr<Speaker> speaker, SpeakerBegins begins)
+    : shared_(std::make_shared<Shared>()) {
+    shared_->begun = begins == SpeakerBegins::AtOnce;
     // Detached and never joined: a server that takes the connection and never answers blocks it for ever, and the
     // close must not wait on it.
     std::thread([shared = shared_, speaker = std::move(speaker)] { speakUntilClosed(shared, *speaker); }).detach();
@@ -99,7 +103,8 @@ SpeakingThread::~SpeakingThread() {
         std::unique_lock held(shared_->lock);
         const Clock::time_point giveUp = Clock::now() + kLongestFarewell;
         for (;;) {
-            if (shared_->queued.empty() && !shared_->speakingSince) break;  // all said
+            // All said, or nothing ever will be: a speaker never begun has loaded nothing to say it with.
+            if (!shared_->begun || (shared_->queued.empty() && !shared_->speakingSince)) break;
             Clock::time_point until = giveUp;
             if (shared_->speakingSince) until = std::min(until, *shared_->speakingSince + kStuckAfter);
             if (Clock::now() >= until) break;  // stuck, or out of time
@@ -115,3 +120,11 @@ void SpeakingThread::queue(std::string sentence) { shared_->add({Utterance::Kind
 void SpeakingThread::queueReading(std::string text) { shared_->add({Utterance::Kind::Reading, std::move(text)}); }
 
 void SpeakingThread::queueStopReading() { shared_->add({Utterance::Kind::StopReading, {}}); }
+
+void SpeakingThread::begin() {
+    {
+        const std::lock_guard held(shared_->lock);
+        shared_->begun = true;
+    }
+    shared_->changed.notify_all();
+}

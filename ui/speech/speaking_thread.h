@@ -17,13 +17,17 @@ public:
     virtual void stopReading() {}
 };
 
+// When the thread first hands something to the speaker: at once, or once asked (begin()). A program waits until its
+// window shows its first frame, so that nothing the speaker loads or asks stands in that frame's way.
+enum class SpeakerBegins { AtOnce, WhenAsked };
+
 class SpeakingThread {
 public:
     // Starts the thread, which takes the caller's signal mask.
-    explicit SpeakingThread(std::shared_ptr<Speaker> speaker);
+    explicit SpeakingThread(std::shared_ptr<Speaker> speaker, SpeakerBegins begins = SpeakerBegins::AtOnce);
     // Gives what is still queued a moment to be said, so that the end of a game is heard before the program exits:
-    // at most a couple of seconds, and none where the speaker is stuck. Then leaves the thread to end by itself,
-    // dropping what is left: a thread stuck in the speaker ends with the program.
+    // at most a couple of seconds, and none where the speaker is stuck or was never asked to begin. Then leaves the
+    // thread to end by itself, dropping what is left: a thread stuck in the speaker ends with the program.
     ~SpeakingThread();
     SpeakingThread(const SpeakingThread&) = delete;
     SpeakingThread& operator=(const SpeakingThread&) = delete;
@@ -34,6 +38,8 @@ public:
     void queueReading(std::string text);
     // A text queued and not yet begun is never read; one begun is cut.
     void queueStopReading();
+    // Lets the thread hand on what was queued and what comes after; a second call does nothing.
+    void begin();
 
     struct Shared;
 

@@ -18,6 +18,8 @@ public:
     void say(std::string sentence) override;
     void readAloud(std::string text) override;
     void stopReading() override;
+    // For a voice started to begin when asked: its speaker may now load, connect and speak.
+    void begin();
 
 protected:
     ThreadedVoice();
@@ -26,8 +28,10 @@ protected:
     ~ThreadedVoice() override;
     // Starts the thread unless speech is off. It hands each sentence and text to `speaker` while speech is wanted,
     // asking the screen reader before each one where the setting follows it, so that turning it on or off in a game
-    // is followed; a stop always goes, as a text may have begun while speech was wanted.
-    void start(SpeechSetting setting, AskScreenReader askScreenReader, std::shared_ptr<Speaker> speaker);
+    // is followed; a stop always goes, as a text may have begun while speech was wanted. Nothing is asked or handed
+    // to the speaker before `begins` says.
+    void start(SpeechSetting setting, AskScreenReader askScreenReader, std::shared_ptr<Speaker> speaker,
+               SpeakerBegins begins = SpeakerBegins::AtOnce);
 
 private:
     std::unique_ptr<SpeakingThread> thread_;

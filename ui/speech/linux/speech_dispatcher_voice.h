@@ -6,9 +6,14 @@
 #include "ui/speech/speech_setting.h"
 #include "ui/speech/threaded_voice.h"
 
+// speech-dispatcher's client library, as the dynamic loader finds it: the soname of Debian's libspeechd2.
+inline constexpr const char* kSpeechdLibrary = "libspeechd.so.2";
+
 class SpeechDispatcherVoice final : public ThreadedVoice {
 public:
     // No thread, no bus and no server when speech is off. `language` is what the sentences are in, as the server
-    // chooses its voice by it (an ISO 639 code: "en").
-    SpeechDispatcherVoice(SpeechSetting setting, std::string language);
+    // chooses its voice by it (an ISO 639 code: "en"). Neither the screen reader's flag nor the server is asked, nor
+    // speech-dispatcher's client `library` opened, before `begins` says, and the library only once speech is wanted.
+    SpeechDispatcherVoice(SpeechSetting setting, std::string language, SpeakerBegins begins = SpeakerBegins::AtOnce,
+                          const char* library = kSpeechdLibrary);
 };
