@@ -42,7 +42,6 @@ struct SpeakingThread::Shared {
     std::condition_variable changed;  // something queued, something said, or the voice gone
     std::deque<Utterance> queued;
     std::optional<Clock::time_point> speakingSince;  // while the speaker has one
-    bool begun = true;  // the speaker may be handed what is queued
     bool closing = false;
 
     void add(Utterance utterance) {
@@ -72,8 +71,7 @@ void speakUntilClosed(const std::shared_ptr<SpeakingThread::Shared>& shared, Spe
         Utterance utterance;
         {
             std::unique_lock held(shared->lock);
-            shared->changed.wait(held,
-                                 [&] { return shared->closing || (shared->begun && !shared->queued.empty()); });
+            shared->changed.wait(held, [&] { return shared->closing || !shared->queued.empty(); });
             if (shared->closing) return;
             utterance = std::move(shared->queued.front());
             shared->queued.pop_front();
@@ -91,20 +89,17 @@ void speakUntilClosed(const std::shared_ptr<SpeakingThread::Shared>& shared, Spe
 }  // namespace
 
 SpeakingThread::SpeakingThread(std::shared_ptr<Speaker> speaker, SpeakerBegins begins)
-    : shared_(std::make_shared<Shared>()) {
-    shared_->begun = begins == SpeakerBegins::AtOnce;
-    // Detached and never joined: a server that takes the connection and never answers blocks it for ever, and the
-    // close must not wait on it.
-    std::thread([shared = shared_, speaker = std::move(speaker)] { speakUntilClosed(shared, *speaker); }).detach();
+    : shared_(std::make_shared<Shared>()), waiting_(std::move(speaker)) {
+    if (begins == SpeakerBegins::AtOnce) begin();
 }
 
 SpeakingThread::~SpeakingThread() {
+    if (waiting_) return;  // never begun: no thread, and nothing loaded to say what was queued
     {
         std::unique_lock held(shared_->lock);
         const Clock::time_point giveUp = Clock::now() + kLongestFarewell;
         for (;;) {
-            // All said, or nothing ever will be: a speaker never begun has loaded nothing to say it with.
-            if (!shared_->begun || (shared_->queued.empty() && !shared_->speakingSince)) break;
+            if (shared_->queued.empty() && !shared_->speakingSince) break;  // all said
             Clock::time_point until = giveUp;
             if (shared_->speakingSince) until = std::min(until, *shared_->speakingSince + kStuckAfter);
             if (Clock::now() >= until) break;  // stuck, or out of time
@@ -122,9 +117,9 @@ void SpeakingThread::queueReading(std::string text) { shared_->add({Utterance::K
 void SpeakingThread::queueStopReading() { shared_->add({Utterance::Kind::StopReading, {}}); }
 
 void SpeakingThread::begin() {
-    {
-        const std::lock_guard held(shared_->lock);
-        shared_->begun = true;
-    }
-    shared_->changed.notify_all();
+    if (!waiting_) return;
+    // Detached and never joined: a server that takes the connection and never answers blocks it for ever, and the
+    // close must not wait on it.
+    std::thread([shared = shared_, speaker = std::move(waiting_)] { speakUntilClosed(shared, *speaker); }).detach();
+    waiting_.reset();
 }

@@ -36,8 +36,10 @@ ThreadedVoice::~ThreadedVoice() = default;
 void ThreadedVoice::start(SpeechSetting setting, AskScreenReader askScreenReader, std::shared_ptr<Speaker> speaker,
                           SpeakerBegins begins) {
     if (setting == SpeechSetting::Off) return;  // no thread, nothing asked or looked up
-    thread_ = std::make_unique<SpeakingThread>(
-        std::make_shared<WhileWanted>(setting, std::move(askScreenReader), std::move(speaker)), begins);
+    startingTheThread([&] {
+        thread_ = std::make_unique<SpeakingThread>(
+            std::make_shared<WhileWanted>(setting, std::move(askScreenReader), std::move(speaker)), begins);
+    });
 }
 
 void ThreadedVoice::say(std::string sentence) {
@@ -53,5 +55,5 @@ void ThreadedVoice::stopReading() {
 }
 
 void ThreadedVoice::begin() {
-    if (thread_) thread_->begin();
+    if (thread_) startingTheThread([this] { thread_->begin(); });
 }

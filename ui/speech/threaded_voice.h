@@ -18,7 +18,7 @@ public:
     void say(std::string sentence) override;
     void readAloud(std::string text) override;
     void stopReading() override;
-    // For a voice started to begin when asked: its speaker may now load, connect and speak.
+    // For a voice started to begin when asked: its thread starts, and its speaker may now load, connect and speak.
     void begin();
 
 protected:
@@ -32,6 +32,8 @@ protected:
     // to the speaker before `begins` says.
     void start(SpeechSetting setting, AskScreenReader askScreenReader, std::shared_ptr<Speaker> speaker,
                SpeakerBegins begins = SpeakerBegins::AtOnce);
+    // Runs what may start the thread (the start, or the begin) as the platform wants its threads started.
+    virtual void startingTheThread(const std::function<void()>& startIt) { startIt(); }
 
 private:
     std::unique_ptr<SpeakingThread> thread_;

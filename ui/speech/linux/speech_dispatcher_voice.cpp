@@ -133,14 +133,17 @@ private:
 
 SpeechDispatcherVoice::SpeechDispatcherVoice(SpeechSetting setting, std::string language, SpeakerBegins begins,
                                              const char* library) {
-    // The thread takes no signal: the ending signals belong to the thread that watches for them and stores the
-    // coins, and one delivered here would end the program on its default action. It starts with every signal blocked.
-    sigset_t all, before;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &before);
     auto screenReader = std::make_shared<ScreenReaderFlag>();
     start(
         setting, [screenReader] { return screenReader->now(); },
         std::make_shared<Server>(std::move(language), library), begins);
+}
+
+// A thread starts with its creator's signal mask.
+void SpeechDispatcherVoice::startingTheThread(const std::function<void()>& startIt) {
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    startIt();
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }

@@ -1,6 +1,7 @@
 // Linux's voice: the sentences go to speech-dispatcher, from a thread of their own, while speech is wanted.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/speech/speech_setting.h"
@@ -16,4 +17,9 @@ public:
     // speech-dispatcher's client `library` opened, before `begins` says, and the library only once speech is wanted.
     SpeechDispatcherVoice(SpeechSetting setting, std::string language, SpeakerBegins begins = SpeakerBegins::AtOnce,
                           const char* library = kSpeechdLibrary);
+
+private:
+    // With every signal blocked: the ending signals belong to the thread that watches for them and stores the coins,
+    // and one delivered to the speech thread would end the program on its default action.
+    void startingTheThread(const std::function<void()>& startIt) override;
 };
