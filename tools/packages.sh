@@ -9,9 +9,10 @@ lists="play package web windows release test"
 # tools/play: the compiler and build tools (pkgconf is Debian 12's pkg-config), SDL2, Xlib, libpng with the zlib it
 # links for the launcher's icons (drawn in every full build), and FreeType with the IPA Gothic font, from which the
 # build bakes the window's text; on a Wayland desktop, libdecor's plugin that draws the window's title bar and
-# zenity, which shows SDL's message boxes there; speech-dispatcher's client library (whose pkg-config links GLib) and
-# libdbus for the voice a blind player hears; and gettext's reader of .po files, with which the build makes the
-# catalogues of the program's words in each language from po/.
+# zenity, which shows SDL's message boxes there; speech-dispatcher's client library (the build takes its header, whose
+# pkg-config module requires GLib's; the program opens the library when it first speaks) and libdbus for the voice a
+# blind player hears; and gettext's reader of .po files, with which the build makes the catalogues of the program's
+# words in each language from po/.
 play="g++ cmake ninja-build pkgconf libsdl2-dev libfreetype-dev libx11-dev libpng-dev zlib1g-dev
 fonts-ipafont-gothic libdecor-0-plugin-1-cairo zenity libspeechd-dev libglib2.0-dev libdbus-1-dev libgettextpo-dev"
 

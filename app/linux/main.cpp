@@ -6,6 +6,7 @@
 #include "app/play.h"
 #include "app/usage.h"
 #include "display_scale.h"
+#include "language/translation.h"
 #include "platform/save_file_store.h"
 #include "start_up.h"
 #include "ui/sdl/own_box.h"
@@ -18,16 +19,25 @@ int main(int argc, char** argv) {
     if (start.exitStatus) return *start.exitStatus;
     SaveFileStore saves;
     // Heard through speech-dispatcher while the desktop's screen reader is on, or as PLIMZO_SPEECH says, in the
-    // language the sentences and the rules are in.
-    SpeechDispatcherVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")), sentences::kLanguage);
+    // language the sentences and the rules are in. The voice begins once the window shows its first frame: until then
+    // it asks no bus and loads nothing, and what the game says waits for it.
+    SpeechDispatcherVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")), sentences::kLanguage,
+                                SpeakerBegins::WhenAsked);
     Narrator narrator(voice);
     // F1 shows the program's own box, which wraps the paragraphs to its width. No screen reader reads it, so the voice
     // reads the rules while it is open and stops when it closes (or the next turn starts, which the narrator hears).
     const std::string rules = howToPlayText(whereTheCoinsAreKept());
+    // The voice's sentences are English in every language yet, so it reads the rules in English too: one language
+    // for the voice the player listens to.
+    const Catalogue* shown = catalogueInUse();
+    useCatalogue(nullptr);
+    const std::string spokenRules = howToPlayText(whereTheCoinsAreKept());
+    useCatalogue(shown);
     SdlWindows windows(firstDisplayScale, {.title = std::string(howToPlayTitle()),
                                            .text = rules,
                                            .show = showOwnBoxOver,
-                                           .opened = [&voice, rules] { voice.readAloud(rules); },
-                                           .closed = [&voice] { voice.stopReading(); }});
+                                           .opened = [&voice, spokenRules] { voice.readAloud(spokenRules); },
+                                           .closed = [&voice] { voice.stopReading(); }},
+                        [&voice] { voice.begin(); });
     return play({.saves = saves, .windows = windows, .listener = &narrator});
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# What a player hears from the real program (PLIMZO_SPEECH=on), through Debian's speech-dispatcher started by the
-# script with the tests' settings (tests/speech/private_speechd.sh: each message a line of a file, its language first,
-# the server's own language German): the start, in English; the rules, read as F1's box opens, since no screen reader
-# reads the program's own box, once for each opening and cut short as the box closes; a server restarted while the game
-# runs, heard again; and the end of the game, which reaches the server before the program exits. A server that takes
-# the connection and never answers (a fake: no real server can be made so) holds up neither the box, nor the end, nor
-# the coins. Each game starts from 0 coins and a record of 5, so that its first turn ends it.
+# A player who runs no screen reader: the program loads nothing of speech (libspeechd, GLib). What a player hears from
+# the real program (PLIMZO_SPEECH=on), through Debian's speech-dispatcher started by the script with the tests'
+# settings (tests/speech/private_speechd.sh: each message a line of a file, its language first, the server's own
+# language German): the start, in English; the rules, read as F1's box opens, since no screen reader reads the
+# program's own box, once for each opening and cut short as the box closes; a server restarted while the game runs,
+# heard again; and the end of the game, which reaches the server before the program exits. A server that takes the
+# connection and never answers (a fake: no real server can be made so) holds up neither the box, nor the end, nor the
+# coins. Each game starts from 0 coins and a record of 5, so that its first turn ends it.
 # Usage: speech_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
 source "$(dirname "$(realpath "$0")")/library.sh"
 begin_script "$@"
@@ -79,13 +80,32 @@ box_closed_and_turn_lost() {
     check "$name: the save holds a fresh stake of 20 and the record of 5" save_exact "$WORK/$name/Plimzo.dat" 20 5
 }
 
+# speech_libraries PID: the libraries of speech the process has mapped, libspeechd and the GLib it brings, one a line.
+speech_libraries() { grep -oE 'lib(speechd|glib-2\.0)\.so[.0-9]*' "/proc/$1/maps" | sort -u; }
+maps_no_speech_library() { [[ -z $(speech_libraries "$1") ]]; }
+maps_libspeechd() { speech_libraries "$1" | grep -q '^libspeechd\.so'; }
+
 start_display 1366x768 || exit 1
+
+# ---- No screen reader: nothing of speech loaded ----
+# Speech follows the screen reader (PLIMZO_SPEECH empty), and there is no session bus to ask: the game says its start,
+# and the rules as F1's box opens, to nobody, and loads nothing to say them with.
+mkdir -p "$WORK/quiet/run"
+write_save "$WORK/quiet/Plimzo.dat" 0 5
+check "quiet: the game starts with no screen reader and no session bus" \
+    open_game "$WORK/quiet" quiet PLIMZO_SPEECH= DBUS_SESSION_BUS_ADDRESS= XDG_RUNTIME_DIR="$WORK/quiet/run"
+press_on_game F1
+check "quiet: F1 opens the box" await_help_box
+close_box quiet
+check "quiet: the game has mapped neither libspeechd nor GLib" maps_no_speech_library "$game_pid"
+check "quiet: the game closes" close_game
 
 # ---- Debian's speech-dispatcher ----
 rules_begin="en: Each turn costs a coin: press the start button"
 rules_end="Plimzo.dat"
 check "the game starts from 0 coins and a record of 5, speaking" speaking_game talk
 check "the start is heard, in English" heard talk "en: Plimzo. 0 coins, record 5. F1 for the rules."
+check "speaking, the game has loaded libspeechd" maps_libspeechd "$game_pid"
 press_on_game F1
 check "F1 opens the box" await_help_box
 check "the rules are read as the box opens" begun talk "$rules_begin" 1

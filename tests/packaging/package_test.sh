@@ -61,6 +61,8 @@ check "the package depends on libsdl2-2.0-0" grep -qw -- libsdl2-2.0-0 <<<"$depe
 # Loaded by SDL at run time, so dpkg-shlibdeps cannot see them: the Wayland window's title bar and its message boxes.
 check "the package depends on a libdecor plugin, for the title bar on Wayland" \
     grep -qF -- 'libdecor-0-plugin-1-cairo | libdecor-0-plugin-1' <<<"$depends"
+check "the package depends on libspeechd2, which the voice opens when the game first speaks" \
+    grep -qF -- 'libspeechd2 (>= 0.7.1)' <<<"$depends"
 check "the package recommends zenity, for the message boxes on Wayland" \
     test "$(dpkg-deb -f "$deb" Recommends)" = zenity
 for unneeded in fontconfig fonts-ipafont-gothic libfreetype6; do

@@ -1,6 +1,6 @@
 // The desktops' voices' own thread: sentences said in order, a speaker that never returns holds up neither the game's
-// queueing nor the voice's end, the last sentences are let out before the voice goes, and a stop to a reading drops
-// the texts not yet begun.
+// queueing nor the voice's end, the last sentences are let out before the voice goes, a stop to a reading drops
+// the texts not yet begun, and a thread asked to begin later hands nothing on before.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -83,6 +83,28 @@ TEST(SpeakingThread, SaysEverySentenceInOrder) {
     SpeakingThread thread(speaker);
     for (const std::string& sentence : numbered(1, 20)) thread.queue(sentence);
     EXPECT_EQ(speaker->saidAtLeast(20), numbered(1, 20));
+}
+
+// A program holds its speaker back until its window shows the first frame: what was queued before waits, and is said
+// in order with what comes after once the thread is asked to begin.
+TEST(SpeakingThread, BegunWhenAskedSaysWhatWaitedThenTheRest) {
+    auto speaker = std::make_shared<Keeper>();
+    SpeakingThread thread(speaker, SpeakerBegins::WhenAsked);
+    for (const std::string& sentence : numbered(1, 5)) thread.queue(sentence);
+    thread.begin();
+    for (const std::string& sentence : numbered(6, 10)) thread.queue(sentence);
+    EXPECT_EQ(speaker->saidAtLeast(10), numbered(1, 10));
+}
+
+// A thread never asked to begin (the window never showed) hands nothing to its speaker, even as it goes, when a begun
+// one would give the sentences their moment.
+TEST(SpeakingThread, NeverBegunItSaysNothingEvenAsItGoes) {
+    auto speaker = std::make_shared<Keeper>();
+    {
+        SpeakingThread thread(speaker, SpeakerBegins::WhenAsked);
+        for (const std::string& sentence : numbered(1, 5)) thread.queue(sentence);
+    }
+    EXPECT_EQ(speaker->saidNow(), std::vector<std::string>{});
 }
 
 // A speaker stuck on its first sentence (a server that never answers): the game queues a whole game's sentences

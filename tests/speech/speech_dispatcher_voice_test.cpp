@@ -2,10 +2,11 @@
 // sentences arrive in order and in the game's language; another program's text is never cut by them; the rules are
 // read until stopped; a restarted server is heard again; a server the voice starts itself takes signals as a daemon
 // does. Against a fake that never answers: nothing is held up. PLIMZO_SPEECH=off says nothing; no server, no sound and
-// no harm; the desktop's screen reader turned on and off on a session bus of the test's own turns the speech on and
+// no harm; no client library, no sound and one line saying why; the desktop's screen reader turned on and off on a session bus of the test's own turns the speech on and
 // off.
 #include <libspeechd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -237,6 +238,25 @@ TEST_F(SpeechDispatcher, OffSaysNothingAndNoServerIsNoHarm) {
     SpeechDispatcherVoice nobody(SpeechSetting::On, "en");
     EXPECT_TRUE(playScriptedGame(nobody, saves));
     EXPECT_EQ(saves.line, formatSaveLine(20, 9));
+}
+
+// Where speech-dispatcher's client library is missing, a whole game plays silently and the voice says why once, on
+// stderr; the server hears nothing of it (what it hears first is the next voice's).
+TEST_F(SpeechDispatcher, WithoutItsLibraryTheGamePlaysSilentlyAndSaysWhyOnce) {
+    MemorySaveStore saves;
+    testing::internal::CaptureStderr();
+    {
+        SpeechDispatcherVoice voice(SpeechSetting::On, "en", SpeakerBegins::AtOnce, "libspeechd-not-there.so.2");
+        EXPECT_TRUE(playScriptedGame(voice, saves));
+        voice.readAloud("The rules.");
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(saves.line, formatSaveLine(20, 9));
+    EXPECT_TRUE(told.starts_with("plimzo: the game cannot speak: libspeechd-not-there.so.2: ")) << told;
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+    SpeechDispatcherVoice on(SpeechSetting::On, "en");
+    on.say("Marker.");
+    EXPECT_EQ(server().heard().line(inEnglish("Marker.")), (std::vector<std::string>{inEnglish("Marker.")}));
 }
 
 // Followed while the voice runs: the server hears only what was said while the screen reader was on. Each sentence

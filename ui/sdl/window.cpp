@@ -51,8 +51,9 @@ struct SdlWindow::Screen {
 };
 
 // Without a display there is no game to play: the player is told why rather than left waiting.
-SdlWindow::SdlWindow(const WindowScale& scale, HowToPlayBox howToPlay)
+SdlWindow::SdlWindow(const WindowScale& scale, HowToPlayBox howToPlay, FirstFrameShown firstFrameShown)
     : howToPlay_(std::move(howToPlay)),
+      firstFrameShown_(std::move(firstFrameShown)),
       input_(!howToPlay_.text.empty(), [this] { return startKeyHeld(sdlWindow()); }) {
     if (const char* failure = open(scale)) {
         const std::string why = std::string("cannot open the window (") + failure + ": " + SDL_GetError() + ")";
@@ -166,6 +167,7 @@ void SdlWindow::show() {
     // Drivers without a window system send no expose event, so the first frame is drawn unasked.
     changed_.markAll();
     presentIfDirty();
+    if (firstFrameShown_) firstFrameShown_();
 }
 
 // Composes what changed since the last frame from the state, and puts only that on the screen, enlarged block by

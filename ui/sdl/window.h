@@ -38,13 +38,17 @@ struct HowToPlayBox {
     std::function<void()> closed = [] {};
 };
 
+// What the front end holds back until the game is on the screen (the voice's loading and asking), called as each
+// window has put its first frame there.
+using FirstFrameShown = std::function<void()>;
+
 class SdlWindow final : public GameWindow {
 public:
     // Creates Form1 hidden, as a new window starts: the background picture, a dark grey reel display, three dark
     // red stop/hold buttons, the start button enabled and both counters empty, enlarged by the factor the front end
     // gives. F1 shows How to play in the front end's box over the window between turns (how_to_play_box.cpp). Throws
     // WindowUnavailable when there is no display to open it on.
-    explicit SdlWindow(const WindowScale& scale, HowToPlayBox howToPlay = {});
+    explicit SdlWindow(const WindowScale& scale, HowToPlayBox howToPlay = {}, FirstFrameShown firstFrameShown = {});
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -88,6 +92,7 @@ private:
     int scale_ = 1;
     FormEvents* events_ = nullptr;
     HowToPlayBox howToPlay_;
+    FirstFrameShown firstFrameShown_;
     FormInput input_;  // what the player's presses mean, timed by SDL's ticks
     bool shown_ = false;
     std::uint32_t titleBarRedrawnAt_ = 0;  // SDL's tick of the last drawing of the title bar the window asked for
@@ -97,13 +102,16 @@ private:
     const std::chrono::steady_clock::time_point clockOrigin_ = std::chrono::steady_clock::now();
 };
 
-// Opens an SDL window for each game, at the front end's scale, with its box of how to play for F1.
+// Opens an SDL window for each game, at the front end's scale, with its box of how to play for F1, telling the front
+// end as each shows its first frame.
 class SdlWindows final : public GameWindows {
 public:
-    explicit SdlWindows(WindowScale scale, HowToPlayBox howToPlay = {})
-        : scale_(std::move(scale)), howToPlay_(std::move(howToPlay)) {}
+    explicit SdlWindows(WindowScale scale, HowToPlayBox howToPlay = {}, FirstFrameShown firstFrameShown = {})
+        : scale_(std::move(scale)), howToPlay_(std::move(howToPlay)), firstFrameShown_(std::move(firstFrameShown)) {}
 
-    std::unique_ptr<GameWindow> open() override { return std::make_unique<SdlWindow>(scale_, howToPlay_); }
+    std::unique_ptr<GameWindow> open() override {
+        return std::make_unique<SdlWindow>(scale_, howToPlay_, firstFrameShown_);
+    }
     // SDL's quit event, which the window takes as a close from outside; with no window open SDL is not running, and
     // it does nothing.
     void askToClose() override;
@@ -111,4 +119,5 @@ public:
 private:
     WindowScale scale_;
     HowToPlayBox howToPlay_;
+    FirstFrameShown firstFrameShown_;
 };

@@ -88,13 +88,13 @@ void speakUntilClosed(const std::shared_ptr<SpeakingThread::Shared>& shared, Spe
 
 }  // namespace
 
-SpeakingThread::SpeakingThread(std::shared_ptr<Speaker> speaker) : shared_(std::make_shared<Shared>()) {
-    // Detached and never joined: a server that takes the connection and never answers blocks it for ever, and the
-    // close must not wait on it.
-    std::thread([shared = shared_, speaker = std::move(speaker)] { speakUntilClosed(shared, *speaker); }).detach();
+SpeakingThread::SpeakingThread(std::shared_ptr<Speaker> speaker, SpeakerBegins begins)
+    : shared_(std::make_shared<Shared>()), waiting_(std::move(speaker)) {
+    if (begins == SpeakerBegins::AtOnce) begin();
 }
 
 SpeakingThread::~SpeakingThread() {
+    if (waiting_) return;  // never begun: no thread, and nothing loaded to say what was queued
     {
         std::unique_lock held(shared_->lock);
         const Clock::time_point giveUp = Clock::now() + kLongestFarewell;
@@ -115,3 +115,11 @@ void SpeakingThread::queue(std::string sentence) { shared_->add({Utterance::Kind
 void SpeakingThread::queueReading(std::string text) { shared_->add({Utterance::Kind::Reading, std::move(text)}); }
 
 void SpeakingThread::queueStopReading() { shared_->add({Utterance::Kind::StopReading, {}}); }
+
+void SpeakingThread::begin() {
+    if (!waiting_) return;
+    // Detached and never joined: a server that takes the connection and never answers blocks it for ever, and the
+    // close must not wait on it.
+    std::thread([shared = shared_, speaker = std::move(waiting_)] { speakUntilClosed(shared, *speaker); }).detach();
+    waiting_.reset();
+}

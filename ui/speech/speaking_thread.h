@@ -17,13 +17,18 @@ public:
     virtual void stopReading() {}
 };
 
+// When the thread starts: at once, or once asked (begin()), what was queued before waiting for it. A program waits
+// until its window shows its first frame, so that neither the thread nor what the speaker loads or asks stands in
+// that frame's way (a second thread alone makes glibc lock every read of stdio while SDL opens the display).
+enum class SpeakerBegins { AtOnce, WhenAsked };
+
 class SpeakingThread {
 public:
-    // Starts the thread, which takes the caller's signal mask.
-    explicit SpeakingThread(std::shared_ptr<Speaker> speaker);
+    // Starts the thread, or has it start at begin(); it takes the signal mask of the caller that starts it.
+    explicit SpeakingThread(std::shared_ptr<Speaker> speaker, SpeakerBegins begins = SpeakerBegins::AtOnce);
     // Gives what is still queued a moment to be said, so that the end of a game is heard before the program exits:
-    // at most a couple of seconds, and none where the speaker is stuck. Then leaves the thread to end by itself,
-    // dropping what is left: a thread stuck in the speaker ends with the program.
+    // at most a couple of seconds, and none where the speaker is stuck or was never asked to begin. Then leaves the
+    // thread to end by itself, dropping what is left: a thread stuck in the speaker ends with the program.
     ~SpeakingThread();
     SpeakingThread(const SpeakingThread&) = delete;
     SpeakingThread& operator=(const SpeakingThread&) = delete;
@@ -34,9 +39,12 @@ public:
     void queueReading(std::string text);
     // A text queued and not yet begun is never read; one begun is cut.
     void queueStopReading();
+    // Starts the thread, which hands on what was queued and what comes after; a second call does nothing.
+    void begin();
 
     struct Shared;
 
 private:
     std::shared_ptr<Shared> shared_;
+    std::shared_ptr<Speaker> waiting_;  // until the thread starts with it
 };

@@ -33,10 +33,13 @@ ThreadedVoice::ThreadedVoice() = default;
 
 ThreadedVoice::~ThreadedVoice() = default;
 
-void ThreadedVoice::start(SpeechSetting setting, AskScreenReader askScreenReader, std::shared_ptr<Speaker> speaker) {
+void ThreadedVoice::start(SpeechSetting setting, AskScreenReader askScreenReader, std::shared_ptr<Speaker> speaker,
+                          SpeakerBegins begins) {
     if (setting == SpeechSetting::Off) return;  // no thread, nothing asked or looked up
-    thread_ = std::make_unique<SpeakingThread>(
-        std::make_shared<WhileWanted>(setting, std::move(askScreenReader), std::move(speaker)));
+    startingTheThread([&] {
+        thread_ = std::make_unique<SpeakingThread>(
+            std::make_shared<WhileWanted>(setting, std::move(askScreenReader), std::move(speaker)), begins);
+    });
 }
 
 void ThreadedVoice::say(std::string sentence) {
@@ -49,4 +52,8 @@ void ThreadedVoice::readAloud(std::string text) {
 
 void ThreadedVoice::stopReading() {
     if (thread_) thread_->queueStopReading();
+}
+
+void ThreadedVoice::begin() {
+    if (thread_) startingTheThread([this] { thread_->begin(); });
 }

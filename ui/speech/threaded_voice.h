@@ -18,6 +18,8 @@ public:
     void say(std::string sentence) override;
     void readAloud(std::string text) override;
     void stopReading() override;
+    // For a voice started to begin when asked: its thread starts, and its speaker may now load, connect and speak.
+    void begin();
 
 protected:
     ThreadedVoice();
@@ -26,8 +28,12 @@ protected:
     ~ThreadedVoice() override;
     // Starts the thread unless speech is off. It hands each sentence and text to `speaker` while speech is wanted,
     // asking the screen reader before each one where the setting follows it, so that turning it on or off in a game
-    // is followed; a stop always goes, as a text may have begun while speech was wanted.
-    void start(SpeechSetting setting, AskScreenReader askScreenReader, std::shared_ptr<Speaker> speaker);
+    // is followed; a stop always goes, as a text may have begun while speech was wanted. Nothing is asked or handed
+    // to the speaker before `begins` says.
+    void start(SpeechSetting setting, AskScreenReader askScreenReader, std::shared_ptr<Speaker> speaker,
+               SpeakerBegins begins = SpeakerBegins::AtOnce);
+    // Runs what may start the thread (the start, or the begin) as the platform wants its threads started.
+    virtual void startingTheThread(const std::function<void()>& startIt) { startIt(); }
 
 private:
     std::unique_ptr<SpeakingThread> thread_;
