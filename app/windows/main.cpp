@@ -10,7 +10,11 @@
 #include "app/play.h"
 #include "app/usage.h"
 #include "app/window_scale.h"
+#include "language/catalogue.h"
+#include "language/chosen_language.h"
+#include "language/translation.h"
 #include "console.h"
+#include "display_languages.h"
 #include "launcher_folder.h"
 #include "monitor_scale.h"
 #include "platform/save_file_store.h"
@@ -23,6 +27,8 @@
 
 int main(int argc, char** argv) {
     attachToStartingConsole();
+    // Before anything is said: --help, the boxes and How to play are in the player's display language.
+    useCatalogue(catalogueFor(displayLanguages(), kCatalogues));
     // The manifest makes the program's code page UTF-8, so the arguments arrive in UTF-8.
     const CommandLine command = readCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(1), stdout,
                                                 stderr);
