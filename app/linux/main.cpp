@@ -28,5 +28,5 @@ int main(int argc, char** argv) {
                                            .show = showOwnBoxOver,
                                            .opened = [&voice, rules] { voice.readAloud(rules); },
                                            .closed = [&voice] { voice.stopReading(); }});
-    return play({.saves = saves, .windows = windows, .listener = &narrator});
+    return play({.saves = saves, .windows = windows, .listeners = {&narrator}});
 }
