@@ -44,10 +44,10 @@ public:
     virtual void GameEnded(i16 /*stake*/) {}
 
     // The controls, told each time the rules change them; the window hears them first (Hearers).
-    // The start button was enabled (between turns) or disabled (from a turn's first step to its last).
+    // The start button is enabled (between turns) or disabled (from a turn's first step to its last).
     virtual void StartEnabled(bool /*enabled*/) {}
-    // The stop/hold buttons' states changed: what a press on each does follows from its state.
+    // The reels' states changed: each stop/hold button's colour, and what a press on it does, follow from its state.
     virtual void ReelStatesChanged(const ReelStates& /*REELSTATE*/) {}
-    // The counters were shown with these values.
+    // The counters show these values.
     virtual void CountersShown(i16 /*RECORD*/, i16 /*SCORE*/) {}
 };
