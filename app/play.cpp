@@ -84,10 +84,10 @@ private:
 
 // One game in the open window, from Form_Load to Form_Unload; whether its coins were stored. The window stays, with
 // the game's last frame on it.
-bool playIn(GameWindow& window, RandomSource& random, SaveStore& saves, GameListener& listener,
+bool playIn(GameWindow& window, RandomSource& random, SaveStore& saves, const std::vector<GameListener*>& listeners,
             GameEndings& endings) {
     watchEndingsOnceTheWindowIsOpen();
-    Game game(window, random, saves, listener);
+    Game game(window, random, saves, listeners);
     GameToldAtStart told(game, endings);
     endings.playing(game);
     try {
@@ -123,8 +123,7 @@ int play(const FrontEnd& front) {
             tell(unavailable.what(), Telling::LineAndBox);
             return EXIT_FAILURE;
         }
-        GameListener& listener = front.listener ? *front.listener : Game::nobodyListens();
-        const bool stored = playIn(*window, random, front.saves, listener, endings);
+        const bool stored = playIn(*window, random, front.saves, front.listeners, endings);
         if (front.awaitPlayAgain) {
             // The page keeps the last frame on its canvas until the player asks for another game.
             if (!stored) tell(front.saves.failure());

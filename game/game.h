@@ -1,11 +1,14 @@
 // Form1's part of the game: the record it owns, the platform pieces it plays through, and its four handlers.
 #pragma once
 
+#include <vector>
+
 #include "form_events.h"
-#include "listener.h"
+#include "hearers.h"
 #include "presentation.h"
 #include "save_store.h"
 #include "state.h"
+#include "window_controls.h"
 
 // Thrown by Form_Unload once the save is stored: how the program ends. Only a platform's main (or a test) catches
 // it, so nothing of a turn suspended in a wait runs again, while the unwinding still shuts the window down cleanly.
@@ -13,8 +16,9 @@ struct ProgramEnd {};
 
 class Game final : public FormEvents {
 public:
-    Game(Presentation& window, RandomSource& chance, SaveStore& saveStore, GameListener& hearer = nobodyListens())
-        : screen(window), random(chance), saves(saveStore), listener(hearer) {}
+    // The window hears every fact first, then each of `listeners` in turn.
+    Game(Presentation& window, RandomSource& chance, SaveStore& saveStore, const std::vector<GameListener*>& listeners = {})
+        : screen(window), random(chance), saves(saveStore), windowControls_(window), hearers(windowControls_, listeners) {}
 
     void Form_Load() override;                 // load_and_unload.cpp: restores the coins, makes the first puzzle
     [[noreturn]] void Form_Unload() override;  // load_and_unload.cpp: stores the coins and ends the program
@@ -25,13 +29,13 @@ public:
     Presentation& screen;
     RandomSource& random;
     SaveStore& saves;
-    GameListener& listener;
 
-    // The listener of a game nobody listens to.
-    static GameListener& nobodyListens() {
-        static GameListener nobody;
-        return nobody;
-    }
+private:
+    WindowControls windowControls_;  // made before the hearers, who tell it first
+
+public:
+    // Whom the rules tell what happened and which controls changed, each fact once.
+    Hearers hearers;
 };
 
 // The end of a game: the uncovered picture shows this long, in milliseconds, before the window closes.

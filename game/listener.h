@@ -1,5 +1,7 @@
-// What the rules tell whoever listens (a voice for a player who cannot see the window): facts, at the moment the
-// rules know them. Telling changes nothing the window shows and no wait.
+// What the rules tell whoever listens: what happened (for a voice, to a player who cannot see the window) and which
+// controls changed (for the window, which shows them, and for a front end that offers them in a form of its own), at
+// the moment the rules know them, each once. Only the window's own hearer (window_controls.h) changes what it shows;
+// no hearer changes a wait.
 #pragma once
 
 #include <array>
@@ -22,7 +24,8 @@ struct RevealFacts {
     friend bool operator==(const RevealFacts&, const RevealFacts&) = default;
 };
 
-// Every call is made on the rules' thread and must return at once. The base class hears nothing.
+// Every call is made on the rules' thread and must return at once. The base class hears nothing: a hearer overrides
+// what it wants to hear.
 class GameListener {
 public:
     virtual ~GameListener() = default;
@@ -40,12 +43,11 @@ public:
     // The game is over: the fresh stake is stored and the window closes after the final pause.
     virtual void GameEnded(i16 /*stake*/) {}
 
-    // The controls, for a front end that offers them to the player in a form of its own (the page's buttons): told
-    // each time the rules change them, after the window has been told.
-    // The start button was enabled (between turns) or disabled (from a turn's first step to its last).
+    // The controls, told each time the rules change them; the window hears them first (Hearers).
+    // The start button is enabled (between turns) or disabled (from a turn's first step to its last).
     virtual void StartEnabled(bool /*enabled*/) {}
-    // The stop/hold buttons' states changed: what a press on each does follows from its state.
+    // The reels' states changed: each stop/hold button's colour, and what a press on it does, follow from its state.
     virtual void ReelStatesChanged(const ReelStates& /*REELSTATE*/) {}
-    // The counters were shown with these values.
+    // The counters show these values.
     virtual void CountersShown(i16 /*RECORD*/, i16 /*SCORE*/) {}
 };

@@ -6,8 +6,7 @@
 #include "save_file.h"
 
 void showCounters(Game& game) {
-    game.screen.ShowCounters(game.state.RECORD, game.state.SCORE);
-    game.listener.CountersShown(game.state.RECORD, game.state.SCORE);
+    game.hearers.CountersShown(game.state.RECORD, game.state.SCORE);
 }
 
 void Game::Form_Load() {
@@ -18,7 +17,7 @@ void Game::Form_Load() {
     }
     MONDAI(*this);
     showCounters(*this);
-    listener.GameStarted(state.SCORE, state.RECORD);
+    hearers.GameStarted(state.SCORE, state.RECORD);
 }
 
 void Game::Form_Unload() {

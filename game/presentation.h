@@ -1,4 +1,5 @@
-// The operations through which the rules draw, change the window's controls, wait and read the clock.
+// The operations through which the rules draw, wait and read the clock, and through which the window's hearer
+// (window_controls.h) changes its controls.
 #pragma once
 
 
@@ -26,6 +27,7 @@ public:
     // One of the six lamps: group 0 counts found symbols, group 1 symbols in place.
     virtual void DrawLamp(i16 group, i16 slot, Lamp lamp);
 
+    // The controls, as WindowControls hears the rules change them.
     virtual void ShowCounters(i16 record, i16 score) = 0;
     virtual void SetButtonColour(i16 i, ButtonColour colour) = 0;
     virtual void EnableStart(bool on) = 0;

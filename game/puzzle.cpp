@@ -27,10 +27,9 @@ void MONDAI(Game& game) {
         if (s.ANSWER[i] == kMagnifierPosition) s.ANSWER[i] = kRowTenPosition;
         s.REELPOS[i] = drawPosition(game.random);
         s.REELSTATE[i] = ReelState::FREE;
-        game.screen.SetButtonColour(i, ButtonColour::DarkRed);
     }
     for (i16& base : s.BASESPEED) base = static_cast<i16>(roundHalfEven(4.0 * game.random.next()) + 10);
-    game.listener.ReelStatesChanged(s.REELSTATE);
+    game.hearers.ReelStatesChanged(s.REELSTATE);
 }
 
 void ClockRandom::reseedFromClock() {

@@ -11,24 +11,22 @@ void Game::Label1_Click(i16 Index) {
     GameState& s = state;
     ReelState& reelState = s.REELSTATE[Index];
     switch (reelState) {
+        // The states are told first, so that the window's button has changed before anyone hears what the press did.
         case ReelState::FREE:
-            screen.SetButtonColour(Index, ButtonColour::Green);
             reelState = ReelState::HOLD;
-            listener.ReelHeld(Index, s.REELPOS[Index], true);
-            listener.ReelStatesChanged(s.REELSTATE);
+            hearers.ReelStatesChanged(s.REELSTATE);
+            hearers.ReelHeld(Index, s.REELPOS[Index], true);
             break;
         case ReelState::HOLD:
-            screen.SetButtonColour(Index, ButtonColour::DarkRed);
             reelState = ReelState::FREE;
-            listener.ReelHeld(Index, s.REELPOS[Index], false);
-            listener.ReelStatesChanged(s.REELSTATE);
+            hearers.ReelStatesChanged(s.REELSTATE);
+            hearers.ReelHeld(Index, s.REELPOS[Index], false);
             break;
         case ReelState::SPIN:
-            screen.SetButtonColour(Index, ButtonColour::Red);
             // Never used for a move: the next frame's speed rule lowers it first.
             s.SPEED[Index] = static_cast<i16>(s.BASESPEED[Index] - 1);
             reelState = ReelState::STOP;
-            listener.ReelStatesChanged(s.REELSTATE);
+            hearers.ReelStatesChanged(s.REELSTATE);
             break;
         default:  // a held reel cannot be released, nor a stop taken back, until the turn ends
             break;
@@ -76,13 +74,7 @@ bool STEPREEL(Game& game, i16 i) {
 
 void ENDSPIN(Game& game) {
     GameState& s = game.state;
-    for (i16 i = 0; i < 3; ++i) {
-        if (s.REELSTATE[i] == ReelState::HELD) {
-            s.REELSTATE[i] = ReelState::HOLD;
-        } else {
-            s.REELSTATE[i] = ReelState::FREE;
-            game.screen.SetButtonColour(i, ButtonColour::DarkRed);
-        }
-    }
-    game.listener.ReelStatesChanged(s.REELSTATE);
+    for (ReelState& reelState : s.REELSTATE)
+        reelState = reelState == ReelState::HELD ? ReelState::HOLD : ReelState::FREE;
+    game.hearers.ReelStatesChanged(s.REELSTATE);
 }

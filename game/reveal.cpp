@@ -49,14 +49,14 @@ void REVEAL(Game& game, const SpinScore& score) {
     }
     // Told once, when the count-up is over: a listener hears the result, never the coins one by one.
     const bool call = std::all_of(s.REELSTATE.begin(), s.REELSTATE.end(), [](ReelState r) { return r == ReelState::HELD; });
-    game.listener.Revealed({.call = call,
-                            .REELPOS = s.REELPOS,
-                            .ANSWER = s.ANSWER,
-                            .FOUND = score.FOUND,
-                            .HITS = score.HITS,
-                            .PAYOUT = PAYOUT,
-                            .SCORE = s.SCORE,
-                            .newRecord = s.RECORD > recordBefore});
+    game.hearers.Revealed({.call = call,
+                           .REELPOS = s.REELPOS,
+                           .ANSWER = s.ANSWER,
+                           .FOUND = score.FOUND,
+                           .HITS = score.HITS,
+                           .PAYOUT = PAYOUT,
+                           .SCORE = s.SCORE,
+                           .newRecord = s.RECORD > recordBefore});
 
     MONDAI(game);
 }

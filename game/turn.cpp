@@ -21,8 +21,7 @@ ItemEffects effectsOf(const ReelArray& before, const ReelArray& after) {
 
 void Game::Command1_Click() {
     GameState& s = state;
-    screen.EnableStart(false);
-    listener.StartEnabled(false);
+    hearers.StartEnabled(false);
     for (i16 b = 0; b < 3; ++b) {
         screen.DrawLamp(kFoundGroup, b, Lamp::Off);
         screen.DrawLamp(kHitsGroup, b, Lamp::Off);
@@ -32,7 +31,7 @@ void Game::Command1_Click() {
     showCounters(*this);
 
     i16 STOPPED = STARTSPIN(s);
-    listener.ReelStatesChanged(s.REELSTATE);
+    hearers.ReelStatesChanged(s.REELSTATE);
     const bool CALLTURN = STOPPED == 3;
     while (STOPPED != 3) {
         for (i16 i = 0; i < 3; ++i)
@@ -43,22 +42,21 @@ void Game::Command1_Click() {
     const ReelArray speedsBefore = s.BASESPEED;
     const SpinScore score = SCORESPIN(s);
     if (CALLTURN || s.SCORE == 0) {
-        if (!CALLTURN) listener.CoinsRanOut();
+        if (!CALLTURN) hearers.CoinsRanOut();
         REVEAL(*this, score);
     } else {
         for (i16 d = 0; d < score.FOUND; ++d) screen.DrawLamp(kFoundGroup, d, Lamp::Found);
         for (i16 e = 0; e < score.HITS; ++e) screen.DrawLamp(kHitsGroup, e, Lamp::Hit);
-        listener.SpinEnded(s.REELPOS, effectsOf(speedsBefore, s.BASESPEED), score.FOUND, score.HITS, s.SCORE);
+        hearers.SpinEnded(s.REELPOS, effectsOf(speedsBefore, s.BASESPEED), score.FOUND, score.HITS, s.SCORE);
         ENDSPIN(*this);
     }
 
     if (s.SCORE <= 0) {
         s.SCORE = kFreshStake;  // stored for the next start; the counter keeps showing what was lost
-        listener.GameEnded(s.SCORE);  // before the final pause, so it can be heard before the window goes
+        hearers.GameEnded(s.SCORE);  // before the final pause, so it can be heard before the window goes
         screen.HideReels();
         TWAIT(screen, kFinalPause);
         screen.CloseWindow();
     }
-    screen.EnableStart(true);
-    listener.StartEnabled(true);
+    hearers.StartEnabled(true);
 }

@@ -24,8 +24,8 @@ private:
 };
 
 struct Session {
-    Session(std::mt19937_64& engine, SaveStore& saves, GameListener& listener)
-        : random(engine), game(screen, random, saves, listener) {
+    Session(std::mt19937_64& engine, SaveStore& saves, const std::vector<GameListener*>& listeners)
+        : random(engine), game(screen, random, saves, listeners) {
         screen.attach(game);
         game.Form_Load();
     }
@@ -36,13 +36,13 @@ struct Session {
 
 class Soak {
 public:
-    Soak(long turns, std::uint64_t seed, GameListener& listener, bool keepCalls)
-        : turns_(turns), engine_(seed), listener_(listener), keepCalls_(keepCalls) {}
+    Soak(long turns, std::uint64_t seed, const std::vector<GameListener*>& listeners, bool keepCalls)
+        : turns_(turns), engine_(seed), listeners_(listeners), keepCalls_(keepCalls) {}
 
     SoakReport run() {
-        auto session = std::make_unique<Session>(engine_, saves_, listener_);
+        auto session = std::make_unique<Session>(engine_, saves_, listeners_);
         for (report_.turns = 0; report_.turns < turns_ && report_.failures.size() < 10; ++report_.turns)
-            if (!playTurn(*session)) session = std::make_unique<Session>(engine_, saves_, listener_);
+            if (!playTurn(*session)) session = std::make_unique<Session>(engine_, saves_, listeners_);
         return report_;
     }
 
@@ -186,7 +186,7 @@ private:
 
     long turns_;
     std::mt19937_64 engine_;
-    GameListener& listener_;
+    std::vector<GameListener*> listeners_;
     bool keepCalls_;
     MemorySaveStore saves_;
     SoakReport report_;
@@ -194,6 +194,6 @@ private:
 
 }  // namespace
 
-SoakReport playRandomly(long turns, std::uint64_t seed, GameListener& listener, bool keepCalls) {
-    return Soak(turns, seed, listener, keepCalls).run();
+SoakReport playRandomly(long turns, std::uint64_t seed, const std::vector<GameListener*>& listeners, bool keepCalls) {
+    return Soak(turns, seed, listeners, keepCalls).run();
 }

@@ -16,6 +16,7 @@ struct SoakReport {
 };
 
 // Plays the given number of turns, one game after another, keeping the save in memory between them; every game
-// tells the listener what happens. With keepCalls, the report holds every presentation call, with its time.
-SoakReport playRandomly(long turns, std::uint64_t seed, GameListener& listener = Game::nobodyListens(),
+// tells the listeners what happens, after the window. With keepCalls, the report holds every presentation call, with
+// its time.
+SoakReport playRandomly(long turns, std::uint64_t seed, const std::vector<GameListener*>& listeners = {},
                         bool keepCalls = false);

@@ -1,5 +1,6 @@
-// What the rules tell a listener, and when: scripted turns on the headless window, and whole games played with and
-// without a listener, whose presentation must not differ by a call or a millisecond.
+// What the rules tell their hearers, and when: scripted turns on the headless window, every hearer told each fact
+// once and in order after the window, and whole games played with and without listeners, whose presentation must not
+// differ by a call or a millisecond.
 #include <algorithm>
 
 #include "fixtures.h"
@@ -7,8 +8,6 @@
 #include "game/scoring.h"
 #include "testing/random_play.h"
 #include "speech/collected_voice.h"
-#include "ui/speech/both_hear.h"
-#include "ui/speech/control_names.h"
 #include "ui/speech/sentences.h"
 
 namespace {
@@ -52,54 +51,6 @@ private:
     const HeadlessPresentation& screen_;
 };
 
-// The controls as told, each told change checked against what the window shows at that moment: the stop/hold
-// buttons' colours, the start button's state, the counters' texts. Each change is written down as the controls read.
-class ControlsSeen final : public GameListener {
-public:
-    explicit ControlsSeen(const HeadlessPresentation& screen) : screen_(screen) {}
-
-    void StartEnabled(bool enabled) override {
-        start_ = enabled;
-        if (enabled != screen_.startEnabled) mismatches.push_back("start told " + std::to_string(enabled));
-        note();
-    }
-    void ReelStatesChanged(const ReelStates& REELSTATE) override {
-        reels_ = REELSTATE;
-        for (std::size_t i = 0; i < 3; ++i)
-            if (colourOf(REELSTATE[i]) != screen_.buttons[i]) mismatches.push_back("button " + std::to_string(i));
-        note();
-    }
-    void CountersShown(i16 RECORD, i16 SCORE) override {
-        if (std::to_string(RECORD) != screen_.label2 || std::to_string(SCORE) != screen_.label3)
-            mismatches.push_back("counters " + std::to_string(RECORD) + " " + std::to_string(SCORE));
-        counters.push_back(screen_.label3 + " " + screen_.label2);
-    }
-
-    std::vector<std::string> readings;  // "start|reel 1|reel 2|reel 3", a name with " (off)" where a press does nothing
-    std::vector<std::string> counters;  // "SCORE RECORD" as each showing left them
-    std::vector<std::string> mismatches;
-
-private:
-    static ButtonColour colourOf(ReelState state) {
-        switch (state) {
-            case ReelState::HOLD:
-            case ReelState::HELD: return ButtonColour::Green;
-            case ReelState::STOP: return ButtonColour::Red;
-            default: return ButtonColour::DarkRed;
-        }
-    }
-    static std::string read(const ControlReading& control) { return control.name + (control.enabled ? "" : " (off)"); }
-    void note() {
-        std::string line = read(startReading(start_, reels_));
-        for (i16 i = 0; i < 3; ++i) line += "|" + read(reelReading(i, reels_[static_cast<std::size_t>(i)]));
-        if (readings.empty() || readings.back() != line) readings.push_back(line);
-    }
-
-    const HeadlessPresentation& screen_;
-    bool start_ = true;  // a new window's start button is enabled
-    ReelStates reels_{};
-};
-
 double position(int k) { return k / 8.0; }
 double speed(int k) { return k / 4.0; }
 // Answers 16, 48, 80; reels start at 16, 48, 144; base speeds 12.
@@ -137,7 +88,7 @@ protected:
     ScriptedRandom random{kTwoInPlace};
     MemorySaveStore saves;
     Heard heard{screen};
-    Game game{screen, random, saves, heard};
+    Game game{screen, random, saves, {&heard}};
     GameState& s = game.state;
 };
 
@@ -242,65 +193,167 @@ TEST_F(Listened, RunningOutTellsItThenTheRevealThenTheEndBeforeTheWindowGoes) {
     EXPECT_EQ(heard.callsBefore[2], firstOf(Kind::HideReels)) << "queued before the final pause and the close";
 }
 
-// The controls a front end mirrors (the page's buttons), told as the rules change them, read as a player hears them.
-class ControlsTold : public ::testing::Test {
-protected:
-    ControlsTold() { screen.attach(game); }
-    void clickAfterFrame(i16 button, int frame) {
-        screen.schedule(screen.clock + 50 * static_cast<std::uint32_t>(frame - 1) + 1, {HeadlessEvent::Kind::ClickButton, button});
-    }
-
-    Picture background{layout::kFormWidth, layout::kFormHeight, {1, 2, 0}};
-    Picture sheet = coordinateSheet();
-    HeadlessPresentation screen{background, sheet};
-    ScriptedRandom random{kTwoInPlace};
-    MemorySaveStore saves;
-    ControlsSeen seen{screen};
-    Game game{screen, random, saves, seen};
+// Every hearer of a game writes what it was told into one log they share, with how many presentation calls the window
+// had been asked for by then: the controls as told, and the facts by name.
+struct Telling {
+    int hearer;
+    std::string told;
+    std::size_t shownBefore;
 };
 
-TEST_F(ControlsTold, ATurnWithAHoldThenACallThatEndsTheGame) {
-    saves.line = formatSaveLine(2, 5);
-    game.Form_Load();
-    game.Label1_Click(0);
-    game.Label1_Click(0);
-    game.Label1_Click(0);
-    clickAfterFrame(1, 2);
-    clickAfterFrame(1, 3);  // refused: a stop is not taken back, and nothing is told
-    clickAfterFrame(0, 3);  // a held reel takes no press
-    clickAfterFrame(2, 4);
-    game.Command1_Click();
-    const std::vector<std::string> turn{
-        "Start, one coin|Reel 1: hold|Reel 2: hold|Reel 3: hold",
-        "Start, one coin|Reel 1: held|Reel 2: hold|Reel 3: hold",
-        "Start, one coin|Reel 1: hold|Reel 2: hold|Reel 3: hold",
-        "Start, one coin|Reel 1: held|Reel 2: hold|Reel 3: hold",
-        "Start, one coin (off)|Reel 1: held|Reel 2: hold|Reel 3: hold",
-        "Start, one coin (off)|Reel 1: held (off)|Reel 2: stop|Reel 3: stop",
-        "Start, one coin (off)|Reel 1: held (off)|Reel 2: stopped (off)|Reel 3: stop",
-        "Start, one coin (off)|Reel 1: held (off)|Reel 2: stopped (off)|Reel 3: stopped (off)",
-        "Start, one coin (off)|Reel 1: held|Reel 2: hold|Reel 3: hold",
-        "Start, one coin|Reel 1: held|Reel 2: hold|Reel 3: hold",
-    };
-    EXPECT_EQ(seen.readings, turn);
-    EXPECT_EQ(seen.counters, (std::vector<std::string>{"2 5", "1 5"}));
+std::string said(const ReelStates& states) {
+    static constexpr const char* kNames[] = {"FREE", "HOLD", "SPIN", "HELD", "STOP"};
+    std::string line = "reels";
+    for (ReelState state : states) line += std::string(" ") + kNames[static_cast<std::size_t>(state)];
+    return line;
+}
 
-    seen.readings.clear();
-    game.state.REELPOS = {16, 16, 16};
-    game.state.ANSWER = {48, 48, 48};  // the call finds nothing
-    game.Label1_Click(1);
-    game.Label1_Click(2);
-    random.push({position(6)});
-    EXPECT_THROW(game.Command1_Click(), ProgramEnd) << "the call spends the last coin and pays nothing";
-    const std::vector<std::string> call{
-        "Start, one coin|Reel 1: held|Reel 2: held|Reel 3: hold",
-        "Call, one coin|Reel 1: held|Reel 2: held|Reel 3: held",
-        "Call, one coin (off)|Reel 1: held|Reel 2: held|Reel 3: held",
-        "Call, one coin (off)|Reel 1: held (off)|Reel 2: held (off)|Reel 3: held (off)",
-        "Start, one coin (off)|Reel 1: hold|Reel 2: hold|Reel 3: hold",  // the new puzzle, in the final pause
+class Transcribing final : public GameListener {
+public:
+    Transcribing(int hearer, std::vector<Telling>& log, const HeadlessPresentation& screen)
+        : hearer_(hearer), log_(log), screen_(screen) {}
+
+    void GameStarted(i16, i16) override { note("started"); }
+    void ReelHeld(i16 reel, i16, bool held) override { note((held ? "held " : "free ") + std::to_string(reel)); }
+    void SpinEnded(const ReelArray&, const ItemEffects&, i16, i16, i16) override { note("spin"); }
+    void CoinsRanOut() override { note("ran out"); }
+    void Revealed(const RevealFacts&) override { note("revealed"); }
+    void GameEnded(i16 stake) override { note("ended " + std::to_string(stake)); }
+    void StartEnabled(bool enabled) override { note(enabled ? "start on" : "start off"); }
+    void ReelStatesChanged(const ReelStates& REELSTATE) override { note(said(REELSTATE)); }
+    void CountersShown(i16 RECORD, i16 SCORE) override {
+        note("coins " + std::to_string(SCORE) + " record " + std::to_string(RECORD));
+    }
+
+private:
+    void note(std::string told) { log_.push_back({hearer_, std::move(told), screen_.calls.size()}); }
+
+    int hearer_;
+    std::vector<Telling>& log_;
+    const HeadlessPresentation& screen_;
+};
+
+// Whether the window's last calls before a telling showed that control: a control told is one the window has shown.
+bool windowShowedFirst(const std::vector<PresentationCall>& calls, std::size_t before, const std::string& told) {
+    const auto last = [&](std::size_t back) -> const PresentationCall* {
+        return back <= before ? &calls[before - back] : nullptr;
     };
-    EXPECT_EQ(seen.readings, call);
-    EXPECT_EQ(seen.mismatches, std::vector<std::string>{});
+    if (told.starts_with("start ")) {
+        const PresentationCall* c = last(1);
+        return c && c->kind == Kind::EnableStart && c->args == std::vector<i16>{told == "start on"};
+    }
+    if (told.starts_with("coins ")) {
+        const PresentationCall* c = last(1);
+        return c && c->kind == Kind::ShowCounters &&
+               told == "coins " + std::to_string(c->args[1]) + " record " + std::to_string(c->args[0]);
+    }
+    if (told.starts_with("reels ")) {
+        for (i16 button = 0; button < 3; ++button) {
+            const PresentationCall* c = last(static_cast<std::size_t>(3 - button));
+            if (!c || c->kind != Kind::SetButtonColour || c->args[0] != button) return false;
+        }
+    }
+    return true;  // a fact shows nothing
+}
+
+// One game from its start to the end of a turn, told to three hearers besides the window: each hears every fact and
+// control change once, in the order the hearers were given, and the window has shown each control before the first
+// of them hears it.
+TEST(Hearers, AWholeTurnReachesEveryHearerInOrderOnceAfterTheWindow) {
+    struct Case {
+        const char* name;
+        std::pair<i16, i16> saved;                  // SCORE and RECORD
+        ReelArray answer, reelsAt;                  // set once the first puzzle is made
+        std::vector<i16> before;                    // stop/hold presses between turns
+        std::vector<std::pair<i16, int>> during;    // a stop/hold press after the given frame of the turn
+        std::vector<std::string> told;              // what each hearer hears, from the start to the turn's end
+    };
+    const Case cases[] = {
+        {"a spin that goes on, a hold let go and taken again, presses the turn refuses", {2, 5}, {16, 48, 80},
+         {16, 48, 144}, {0, 0, 0}, {{1, 2}, {1, 3}, {0, 3}, {2, 4}},
+         {"reels FREE FREE FREE", "coins 2 record 5", "started",
+          "reels HOLD FREE FREE", "held 0", "reels FREE FREE FREE", "free 0", "reels HOLD FREE FREE", "held 0",
+          "start off", "coins 1 record 5", "reels HELD SPIN SPIN", "reels HELD STOP SPIN", "reels HELD STOP STOP",
+          "spin", "reels HOLD FREE FREE", "start on"}},
+        {"a call that pays two coins, coin by coin, to a new record", {2, 2}, {16, 80, 80}, {48, 16, 16}, {0, 1, 2}, {},
+         {"reels FREE FREE FREE", "coins 2 record 2", "started",
+          "reels HOLD FREE FREE", "held 0", "reels HOLD HOLD FREE", "held 1", "reels HOLD HOLD HOLD", "held 2",
+          "start off", "coins 1 record 2", "reels HELD HELD HELD", "coins 2 record 2", "coins 3 record 3", "revealed",
+          "reels FREE FREE FREE", "start on"}},
+        {"the last coin spent: the reveal, a new puzzle and the end, the start left grey", {1, 7}, {16, 16, 16},
+         {144, 176, 208}, {0, 1}, {{2, 3}},
+         {"reels FREE FREE FREE", "coins 1 record 7", "started",
+          "reels HOLD FREE FREE", "held 0", "reels HOLD HOLD FREE", "held 1",
+          "start off", "coins 0 record 7", "reels HELD HELD SPIN", "reels HELD HELD STOP", "ran out", "revealed",
+          "reels FREE FREE FREE", "ended 20"}},
+    };
+    constexpr int kHearers = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessPresentation screen;
+        ScriptedRandom random{kTwoInPlace};
+        MemorySaveStore saves;
+        saves.line = formatSaveLine(c.saved.first, c.saved.second);
+        std::vector<Telling> log;
+        Transcribing first(0, log, screen), second(1, log, screen), third(2, log, screen);
+        Game game(screen, random, saves, {&first, &second, &third});
+        screen.attach(game);
+
+        game.Form_Load();
+        game.state.ANSWER = c.answer;
+        game.state.REELPOS = c.reelsAt;
+        for (i16 button : c.before) game.Label1_Click(button);
+        for (const auto& [button, frame] : c.during)
+            screen.schedule(screen.clock + 50 * static_cast<std::uint32_t>(frame - 1) + 1,
+                            {HeadlessEvent::Kind::ClickButton, button});
+        try {
+            game.Command1_Click();
+        } catch (const ProgramEnd&) {
+        }
+
+        ASSERT_EQ(log.size() % kHearers, 0u);
+        std::vector<std::string> heard;
+        for (std::size_t at = 0; at < log.size(); at += kHearers) {
+            for (int k = 0; k < kHearers; ++k) {
+                const Telling& telling = log[at + static_cast<std::size_t>(k)];
+                EXPECT_EQ(telling.hearer, k) << telling.told;
+                EXPECT_EQ(telling.told, log[at].told) << "hearer " << k;
+                EXPECT_EQ(telling.shownBefore, log[at].shownBefore) << telling.told;
+            }
+            EXPECT_TRUE(windowShowedFirst(screen.calls, log[at].shownBefore, log[at].told)) << log[at].told;
+            heard.push_back(log[at].told);
+        }
+        EXPECT_EQ(heard, c.told);
+
+        // The window was told each control once: a button per reel for each change of the reels' states.
+        const auto count = [](const auto& from, auto counted) { return std::count_if(from.begin(), from.end(), counted); };
+        const auto told = [&](const char* prefix) {
+            return count(heard, [&](const std::string& line) { return line.starts_with(prefix); });
+        };
+        const auto shown = [&](Kind kind) { return count(screen.calls, [&](const PresentationCall& call) { return call.kind == kind; }); };
+        EXPECT_EQ(shown(Kind::EnableStart), told("start "));
+        EXPECT_EQ(shown(Kind::ShowCounters), told("coins "));
+        EXPECT_EQ(shown(Kind::SetButtonColour), 3 * told("reels "));
+    }
+}
+
+// The window's buttons take the colour of their reels' states as the rules change them: a hold is green through the
+// turn it is kept for, a stop red until the turn ends, and a new puzzle lets every hold go.
+TEST(WindowControls, EachButtonShowsItsReelsState) {
+    HeadlessPresentation screen;
+    WindowControls window(screen);
+    using enum ReelState;
+    using enum ButtonColour;
+    struct Case {
+        ReelStates told;
+        std::array<ButtonColour, 3> shown;
+    };
+    for (const Case& c : {Case{{FREE, HOLD, FREE}, {DarkRed, Green, DarkRed}}, {{SPIN, HELD, STOP}, {DarkRed, Green, Red}},
+                          {{STOP, HELD, STOP}, {Red, Green, Red}}, {{FREE, HOLD, FREE}, {DarkRed, Green, DarkRed}},
+                          {{FREE, FREE, FREE}, {DarkRed, DarkRed, DarkRed}}}) {
+        window.ReelStatesChanged(c.told);
+        EXPECT_EQ(screen.buttons, c.shown) << said(c.told);
+    }
 }
 
 // Whole games: the presentation calls, with their times, are the same whoever listens, to the sentences and to the
@@ -315,9 +368,8 @@ TEST(ListeningChangesNothing, WholeGamesShowTheSameCallsAtTheSameTimes) {
         void CountersShown(i16, i16) override { ++told; }
         long told = 0;
     } controls;
-    BothHear listener(narrator, controls);
-    const SoakReport alone = playRandomly(1500, 77, Game::nobodyListens(), true);
-    const SoakReport listened = playRandomly(1500, 77, listener, true);
+    const SoakReport alone = playRandomly(1500, 77, {}, true);
+    const SoakReport listened = playRandomly(1500, 77, {&narrator, &controls}, true);
     EXPECT_GT(voice.sentences.size(), 1500u);
     EXPECT_GT(controls.told, 3 * 1500);
     EXPECT_EQ(std::count_if(voice.sentences.begin(), voice.sentences.end(),

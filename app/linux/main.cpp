@@ -39,5 +39,5 @@ int main(int argc, char** argv) {
                                            .opened = [&voice, spokenRules] { voice.readAloud(spokenRules); },
                                            .closed = [&voice] { voice.stopReading(); }},
                         [&voice] { voice.begin(); });
-    return play({.saves = saves, .windows = windows, .listener = &narrator});
+    return play({.saves = saves, .windows = windows, .listeners = {&narrator}});
 }

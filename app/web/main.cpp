@@ -7,7 +7,6 @@
 #include "page_controls.h"
 #include "platform/web/local_storage_store.h"
 #include "ui/sdl/window.h"
-#include "ui/speech/both_hear.h"
 #include "ui/speech/sentences.h"
 #include "ui/speech/web/live_region_voice.h"
 
@@ -24,6 +23,8 @@ int main() {
     LiveRegionVoice voice;
     Narrator narrator(voice);
     PageControls controls;
-    BothHear listener(narrator, controls);
-    return play({.saves = saves, .windows = windows, .awaitPlayAgain = awaitPlayAgain, .listener = &listener});
+    return play({.saves = saves,
+                 .windows = windows,
+                 .awaitPlayAgain = awaitPlayAgain,
+                 .listeners = {&narrator, &controls}});
 }

@@ -50,5 +50,5 @@ int main(int argc, char** argv) {
     // does not set the system's flag, "off" never.
     NotificationVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")), std::make_shared<UiaChannel>());
     Narrator narrator(voice);
-    return play({.saves = saves, .windows = windows, .listener = &narrator});
+    return play({.saves = saves, .windows = windows, .listeners = {&narrator}});
 }

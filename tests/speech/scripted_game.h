@@ -21,7 +21,7 @@ inline bool playScriptedGame(Voice& voice, MemorySaveStore& saves) {
     ScriptedRandom random(kScriptedPuzzle);
     Narrator narrator(voice);
     saves.line = formatSaveLine(2, 9);
-    Game game(screen, random, saves, narrator);
+    Game game(screen, random, saves, {&narrator});
     screen.attach(game);
     game.Form_Load();
     game.state.ANSWER = {240, 240, 240};
