@@ -21,6 +21,7 @@ checks=(
   "ui/input;tree;(SDL|$platform);what a press on the window means includes SDL's or a platform's header"
   "ui/text;files;$platform;the text path includes a platform's header"
   "ui/headless;tree;$platform;the headless window includes a platform's header"
+  "ui/speech;files;(SDL|$platform);what a player hears, the same on every front end, includes SDL's or a platform's header"
   "ui;files;$platform;a seam every platform fills includes a platform's header"
   "platform;files;$platform;a promise every platform keeps includes a platform's header"
   "app;files;$platform;what every front end shares includes a platform's header"
