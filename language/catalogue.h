@@ -8,12 +8,12 @@
 struct Translation {
     std::string_view context;  // empty for a message without one
     std::string_view message;  // the English words, as the code writes them
-    std::string_view forms;    // the translation; a message with a plural has its forms one after another, each
-                               // ending in '\0'
+    std::string_view forms;    // the translation, each of its forms ending in '\0': one, or as many as the language's
+                               // plural has for a message that counts
 };
 
 struct Catalogue {
-    std::string_view language;                 // ISO 639: "ja"
+    std::string_view language;                     // ISO 639: "ja"
     unsigned long (*pluralForm)(unsigned long n);  // which of the forms a count takes, from the .po's Plural-Forms
     std::span<const Translation> translations;     // by context, then message, as std::string_view compares them
 };
