@@ -25,8 +25,5 @@ std::string_view translatedIn(std::string_view context, std::string_view message
 // many forms as its language needs.
 std::string_view translatedCount(std::string_view one, std::string_view many, unsigned long count);
 
-// Marks a message for xgettext where it is kept in a table and translated where it is used.
-constexpr std::string_view toTranslate(std::string_view message) { return message; }
-
 // The message with each "{1}", "{2}", ... replaced by that value: a translation may put them in another order.
 std::string filledIn(std::string_view message, std::initializer_list<std::string_view> values);
