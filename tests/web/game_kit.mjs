@@ -123,6 +123,17 @@ export function pageShows() {
     return copy.getContext('2d').getImageData(75, 80, 1, 1).data[3] === 255 ? 'plays' : null;
 }
 
+// What a tab alone on its site settles on. 'waits' there is passing: the tab's own old self, just reloaded away, is
+// still letting go of the lock, which takes a loaded WebKit more than the notice's half second.
+export async function settledShow(tab, timeout = 30_000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+        const shows = await waitInPage(tab, 'the game plays or says why not', pageShows, [], { timeout });
+        if (shows !== 'waits' || Date.now() > end) return shows;
+        await new Promise((resolve) => setTimeout(resolve, 40));
+    }
+}
+
 export const storedLine = (tab) => tab.evaluate((key) => localStorage.getItem(key), SAVE_KEY);
 
 // Waits until the page's storage holds exactly the line.

@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { inEachEngine, waitInPage } from './browser.mjs';
-import { SAVE_KEY, builtPage, canvasUntil, pageShows, saveLine, startEnabled, storedLine, storedUntil } from './game_kit.mjs';
+import { SAVE_KEY, builtPage, canvasUntil, saveLine, settledShow, startEnabled, storedLine, storedUntil } from './game_kit.mjs';
 import { inServedTab, serveForTests } from './test_log.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -24,8 +24,6 @@ function storeLargest(key, unit, count, suffix) {
     }
     throw new Error('the storage holds nothing');
 }
-
-const outcome = (tab) => waitInPage(tab, 'the game plays or says it stopped', pageShows);
 
 // Served before the page's own scripts: the program's first read of the save stops it, through Emscripten's own
 // abort, as running out of memory there did. Only the program reads the save before the test does.
@@ -76,12 +74,12 @@ inEachEngine((engine, browser) => {
             { what: 'separators before a good line, which the desktop reads too', unit: ' ', suffix: PLAYERS_SAVE, coins: PLAYERS_SAVE },
         ];
         await inServedTab(browser(), builtPage, async (tab) => {
-            assert.equal(await outcome(tab), 'plays');
+            assert.equal(await settledShow(tab), 'plays');
             for (const { what, unit, suffix, coins } of cases) {
                 const count = await tab.evaluate(storeLargest, SAVE_KEY, unit, OVERSIZED, suffix);
                 t.diagnostic(`${engine}, ${what}: ${count} characters`);
                 await tab.reload();
-                assert.equal(await outcome(tab), 'plays', what);
+                assert.equal(await settledShow(tab), 'plays', what);
                 await storedUntil(tab, coins).catch(async () => {
                     assert.fail(`${what}: stored ${JSON.stringify((await storedLine(tab)).slice(0, 40))}…`);
                 });
@@ -100,7 +98,7 @@ inEachEngine((engine, browser) => {
                 const tab = await browser().open(licence);
                 await tab.evaluate((key, line) => localStorage.setItem(key, line), SAVE_KEY, PLAYERS_SAVE);
                 await tab.goto(server.url);
-                assert.equal(await outcome(tab), inject ? 'stopped' : 'plays');
+                assert.equal(await settledShow(tab), inject ? 'stopped' : 'plays');
                 await storedUntil(tab, PLAYERS_SAVE);
                 await stop(tab);
                 await waitInPage(tab, 'the page says the game stopped', () => !document.getElementById('stopped').hidden);

@@ -43,13 +43,17 @@ export const collectorScript = `<script>(${collector})(${JSON.stringify(KEY)});<
 export const serveForTests = (dir, options = {}) =>
     start(dir, { ...options, inject: collectorScript + (options.inject ?? '') });
 
-// Serves dir and runs body(tab) on a tab of browser open on it; the tab and the server go afterwards.
+// Serves dir and runs body(tab) on a tab of browser open on it; the tab and the server go afterwards, whatever
+// body did, so that a failure leaves the next test the browser as it found it.
 export async function inServedTab(browser, dir, body) {
     const server = await serveForTests(dir);
     try {
         const tab = await browser.open(server.url);
-        await body(tab);
-        await tab.close();
+        try {
+            await body(tab);
+        } finally {
+            await tab.close();
+        }
     } finally {
         await server.close();
     }

@@ -6,6 +6,7 @@ import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
+import os from 'node:os';
 import path from 'node:path';
 import { readTestLog } from './test_log.mjs';
 
@@ -105,17 +106,26 @@ Promise.resolve().then(() => (FN).apply(null, args)).then(
 export async function launchWebKit({ width = 480, height = 520 } = {}) {
     const xvfb = await startXvfb();
     const port = await freePort();
+    // What the driver and MiniBrowser say goes to a file, whose end every failed command quotes: a web process that
+    // crashed or was killed says so only there.
+    const logDir = fs.mkdtempSync(path.join(os.tmpdir(), 'plimzo-webkit-'));
+    const browserLog = path.join(logDir, 'browser.log');
+    const logFd = fs.openSync(browserLog, 'a');
     const driver = spawn(WEBKIT_DRIVER, [`--port=${port}`], {
         env: { ...process.env, DISPLAY: xvfb.display },
-        stdio: ['ignore', 'ignore', 'pipe'],
+        stdio: ['ignore', logFd, logFd],
     });
-    let driverErrors = '';
-    driver.stderr.on('data', (chunk) => (driverErrors += chunk));
+    fs.closeSync(logFd);
     driver.unref();
+    const saidLately = () => {
+        const lines = fs.readFileSync(browserLog, 'utf8').trim().split('\n').filter(Boolean).slice(-12);
+        return lines.length ? `\nWebKit said lately:\n  ${lines.join('\n  ')}` : '';
+    };
     // The browser, its driver and the X server go with the tests' process, however it ends.
     const stopAll = () => {
         driver.kill();
         xvfb.stop();
+        fs.rmSync(logDir, { recursive: true, force: true });
     };
     const stopOnSignal = (signal) => {
         stopAll();
@@ -128,7 +138,7 @@ export async function launchWebKit({ width = 480, height = 520 } = {}) {
     try {
         const ready = Date.now() + 10_000;
         while (!(await command(port, 'GET', '/status').then((status) => status.ready, () => false))) {
-            if (Date.now() > ready) throw new Error(`WebKitWebDriver did not start: ${driverErrors}`);
+            if (Date.now() > ready) throw new Error(`WebKitWebDriver did not start${saidLately()}`);
             await sleep(50);
         }
         const created = await command(port, 'POST', '/session', {
@@ -140,12 +150,15 @@ export async function launchWebKit({ width = 480, height = 520 } = {}) {
             },
         }, SESSION_TIMEOUT_MS);
         session = created.sessionId;
-        driver.stderr.destroy();
     } catch (error) {
         stopAll();
         throw error;
     }
-    const send = (method, route, body) => command(port, method, `/session/${session}${route}`, body);
+    const send = (method, route, body) =>
+        command(port, method, `/session/${session}${route}`, body).catch((error) => {
+            error.message += saidLately();
+            throw error;
+        });
     let current = await send('GET', '/window');
     await send('POST', '/window/rect', { width, height });
     let spare = current; // MiniBrowser's own window, while no tab uses it
