@@ -10,6 +10,7 @@
 
 #include "game/game.h"
 #include "game/puzzle.h"
+#include "language/translation.h"
 #include "platform/one_copy.h"
 #include "store_on_change.h"
 #include "ui/endings.h"
@@ -108,7 +109,8 @@ int play(const FrontEnd& front) {
     endAtOnceOnEndings(EXIT_FAILURE);
     const OneCopy copy(kSaveFileName);
     if (copy.takenByAnother()) {
-        tell("the game is already running in this folder; this copy does not start", Telling::LineAndBox);
+        tell(std::string(translated("the game is already running in this folder; this copy does not start")),
+             Telling::LineAndBox);
         return EXIT_FAILURE;
     }
     ClockRandom random;

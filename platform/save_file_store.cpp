@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "language/translation.h"
 #include "text/quoted.h"
 
 namespace {
@@ -37,7 +38,7 @@ private:
 
 // Why the coins of this session cannot be kept, found at start-up, as one sentence that names the save.
 std::string cannotKeep(const std::string& shownName, std::string_view reason) {
-    return "the coins of this session cannot be kept in " + quotedForSentence(shownName) + ": " + std::string(reason);
+    return filledIn(translated("the coins of this session cannot be kept in {1}: {2}"), {quotedForSentence(shownName), reason});
 }
 
 }  // namespace
@@ -57,8 +58,8 @@ SaveFileReading readSaveFile(SaveFileAccess& file) {
 }
 
 std::string cannotStore(const std::string& shownName, std::string_view reason) {
-    return "the coins of this session could not be stored in " + quotedForSentence(shownName) + ": " +
-           std::string(reason);
+    return filledIn(translated("the coins of this session could not be stored in {1}: {2}"),
+                    {quotedForSentence(shownName), reason});
 }
 
 std::optional<SaveValues> SaveFileStore::load() {
@@ -74,7 +75,7 @@ std::optional<SaveValues> SaveFileStore::load() {
     }
     unreadable_.reset();
     if (reading.state == SaveFileState::Unreadable) unreadable_ = reading.why;
-    const auto lost = unreadable_ ? "it could not be read (" + *unreadable_ + "), so it is left as it is"
+    const auto lost = unreadable_ ? filledIn(translated("it could not be read ({1}), so it is left as it is"), {*unreadable_})
                                   : file_->whyNotReplaceable();
     failure_ = lost ? cannotKeep(file_->shownName(), *lost) : "";
     return reading.values;
@@ -82,7 +83,8 @@ std::optional<SaveValues> SaveFileStore::load() {
 
 bool SaveFileStore::store(std::string_view line) {
     const auto reason = unreadable_
-                            ? "it could not be read at start-up (" + *unreadable_ + "), so it is left as it was"
+                            ? filledIn(translated("it could not be read at start-up ({1}), so it is left as it was"),
+                                       {*unreadable_})
                             : file_->replace(line);
     failure_ = reason ? cannotStore(file_->shownName(), *reason) : "";
     return failure_.empty();

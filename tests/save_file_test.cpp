@@ -7,9 +7,14 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "testing/file_bytes.h"
 #include "fixtures.h"
+#include "language/catalogue.h"
+#include "language/chosen_language.h"
+#include "language/translation.h"
 #include "platform/posix/save_file_writer.h"
 #include "platform/save_file_store.h"
 #include "scratch_folder.h"
@@ -251,6 +256,23 @@ TEST_F(WithoutSaveFile, TheSentencesNameTheSavesWholePathWithNoControlInIt) {
     const std::string shown = fs::current_path().string() + "/\\x1b]0;Title\\x07 \\xc2\\x9b2J \\xff ゲーム/Plimzo.dat";
     EXPECT_EQ(saves.failure(), "the coins of this session cannot be kept in \"" + shown +
                                    "\": it could not be read (it is not a regular file), so it is left as it is");
+}
+
+// In the player's language the sentence and the reason inside it are both translated, the save's name where the
+// translation puts it.
+TEST_F(WithoutSaveFile, InJapaneseTheSentenceAndItsReasonAreBothJapanese) {
+    fs::create_directories("Plimzo.dat");
+    const std::vector<std::string> japanese{"ja"};
+    useCatalogue(catalogueFor(japanese, kCatalogues));
+    SaveFileStore saves;
+    EXPECT_FALSE(saves.load());
+    const std::string shown = "\"" + fs::current_path().string() + "/Plimzo.dat\"";
+    EXPECT_EQ(saves.failure(), "今回のコインは" + shown + "に保存できません: 読めなかった(ふつうのファイルではありません)ので、"
+                               "そのままにしてあります");
+    EXPECT_FALSE(saves.store(formatSaveLine(1, 2)));
+    EXPECT_EQ(saves.failure(), "今回のコインを" + shown + "に保存できませんでした: 起動時に読めなかった(ふつうのファイルでは"
+                               "ありません)ので、元のままにしてあります");
+    useCatalogue(nullptr);
 }
 
 TEST_F(WithoutSaveFile, AMissingDirectoryFailsCleanly) {

@@ -1,8 +1,6 @@
 // Line breaking by columns: a line is filled up with the pieces a break may come between.
 #include "wrapped.h"
 
-#include <vector>
-
 #include "utf8.h"
 
 namespace {
@@ -15,15 +13,10 @@ bool closesAPhrase(char32_t point) {
     return kClosing.find(point) != std::u32string_view::npos;
 }
 
-// The pieces of the paragraph a line may break between, each marked with whether a space stood before it.
-struct Piece {
-    std::string text;
-    std::size_t columns = 0;
-    bool spaceBefore = false;
-};
+}  // namespace
 
-std::vector<Piece> piecesOf(std::string_view paragraph) {
-    std::vector<Piece> pieces;
+std::vector<LinePiece> linePieces(std::string_view paragraph) {
+    std::vector<LinePiece> pieces;
     bool spaceBefore = false, breakable = true;
     char32_t previous = 0;
     while (!paragraph.empty()) {
@@ -45,8 +38,6 @@ std::vector<Piece> piecesOf(std::string_view paragraph) {
     return pieces;
 }
 
-}  // namespace
-
 std::size_t columnsOf(char32_t point) {
     const bool wide = (point >= 0x1100 && point <= 0x115F) || (point >= 0x2E80 && point <= 0x303E) ||
                       (point >= 0x3041 && point <= 0x33FF) || (point >= 0x3400 && point <= 0x4DBF) ||
@@ -60,7 +51,7 @@ std::size_t columnsOf(char32_t point) {
 std::string wrapped(std::string_view paragraph, std::size_t columns) {
     std::string text, line;
     std::size_t lineColumns = 0;
-    for (const Piece& piece : piecesOf(paragraph)) {
+    for (const LinePiece& piece : linePieces(paragraph)) {
         const std::size_t space = piece.spaceBefore ? 1 : 0;
         if (!line.empty() && lineColumns + space + piece.columns > columns) {
             text += line + '\n';

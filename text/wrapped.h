@@ -4,10 +4,21 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The columns a character takes in a terminal: 2 for East Asian wide and full-width ones (kanji, kana, hangul,
 // full-width forms), 1 for the others.
 std::size_t columnsOf(char32_t point);
+
+// The pieces of a paragraph a line may break between: its words, and in Japanese each character, as it is written
+// without spaces, though never before the punctuation that closes a phrase ("、", "。", "」", "ー"), which stays with
+// the character before it. Spaces go; each piece says whether one stood before it.
+struct LinePiece {
+    std::string text;
+    std::size_t columns = 0;
+    bool spaceBefore = false;
+};
+std::vector<LinePiece> linePieces(std::string_view paragraph);
 
 // The paragraph broken into lines of at most `columns` columns, each ending in a newline: at its spaces, and before
 // or after a wide character, as Japanese is written without spaces, though never before the punctuation that closes

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "game/save_file.h"
+#include "language/translation.h"
 #include "platform/save_file_store.h"
 #include "text/quoted.h"
 
@@ -29,7 +30,7 @@ std::optional<std::string> tooLong(const fs::path& folder) {
     bool partTooLong = false;
     for (const fs::path& part : folder) partTooLong = partTooLong || part.string().size() > NAME_MAX;
     if (name.size() < PATH_MAX && !partTooLong) return std::nullopt;
-    return "the folder for the save, " + quotedForSentence(folder.string()) + ", has too long a name";
+    return filledIn(translated("the folder for the save, {1}, has too long a name"), {quotedForSentence(folder.string())});
 }
 
 // Makes the folders from makeFrom down to folder, each only where it is missing.
@@ -38,7 +39,7 @@ std::optional<std::string> makeFolders(const LauncherHome& where) {
     for (const fs::path& part : where.folder.lexically_relative(where.makeFrom)) {
         made /= part;
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
-            return "cannot create " + quotedForSentence(made.string()) + ": " + std::strerror(errno);
+            return filledIn(translated("cannot create {1}: {2}"), {quotedForSentence(made.string()), std::strerror(errno)});
     }
     return std::nullopt;
 }
@@ -53,14 +54,15 @@ std::optional<std::string> copyOldSave(const fs::path& home) {
     const SaveFileReading reading = readSaveFile(*saveFileAccess(old));
     const std::string oldShown = quotedForSentence(old);
     if (reading.state == SaveFileState::Unreadable)
-        return "the older save " + oldShown +
-               " could not be read, so this game starts afresh; the next start tries again";
+        return filledIn(translated("the older save {1} could not be read, so this game starts afresh; the next start "
+                                   "tries again"),
+                        {oldShown});
     if (!reading.values) return std::nullopt;
     const auto [score, record] = restoredCoins(*reading.values);
     const auto save = saveFileAccess(kSaveFileName);
     if (const auto failure = save->replace(formatSaveLine(score, record)))
-        return cannotStore(save->shownName(), *failure) + "; the older save " + oldShown +
-               " stays where it is, and the next start tries again";
+        return filledIn(translated("{1}; the older save {2} stays where it is, and the next start tries again"),
+                        {cannotStore(save->shownName(), *failure), oldShown});
     return std::nullopt;
 }
 
@@ -81,9 +83,10 @@ std::variant<LauncherHome, std::string> launcherHome(const char* xdgDataHome, co
         return LauncherHome{folder, folder.parent_path().parent_path()};
     }
     if (absolute(home)) return LauncherHome{fs::path(home) / ".local" / "share" / "plimzo", fs::path(home)};
-    if (!home) return std::string("HOME is not set, so there is no folder to keep the save in");
-    if (!*home) return std::string("HOME is empty, so there is no folder to keep the save in");
-    return "HOME is not an absolute path (" + quotedForSentence(home) + "), so there is no folder to keep the save in";
+    if (!home) return std::string(translated("HOME is not set, so there is no folder to keep the save in"));
+    if (!*home) return std::string(translated("HOME is empty, so there is no folder to keep the save in"));
+    return filledIn(translated("HOME is not an absolute path ({1}), so there is no folder to keep the save in"),
+                    {quotedForSentence(home)});
 }
 
 LauncherEntry enterLauncherHome(const LauncherHome& where, const fs::path& home) {
@@ -92,7 +95,8 @@ LauncherEntry enterLauncherHome(const LauncherHome& where, const fs::path& home)
     std::error_code error;
     fs::current_path(where.folder, error);
     if (error) {
-        return {"cannot enter " + quotedForSentence(where.folder.string()) + ": " + error.message(), std::nullopt};
+        return {filledIn(translated("cannot enter {1}: {2}"), {quotedForSentence(where.folder.string()), error.message()}),
+                std::nullopt};
     }
     return {std::nullopt, takeOldSave(home)};
 }

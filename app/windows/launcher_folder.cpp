@@ -8,17 +8,18 @@
 #include <filesystem>
 #include <memory>
 
+#include "language/translation.h"
 #include "platform/windows/system_message.h"
 
 std::optional<std::string> enterLauncherFolder() {
     wchar_t* roaming = nullptr;
     const HRESULT found = SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &roaming);
     const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> owned(roaming, &CoTaskMemFree);
-    if (found != S_OK) return "there is no application data folder to keep the save in: " + systemMessage(found);
+    if (found != S_OK) return filledIn(translated("there is no application data folder to keep the save in: {1}"), {systemMessage(found)});
     const std::filesystem::path folder = std::filesystem::path(roaming) / L"Plimzo";
     if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-        return "the folder for the save cannot be made: " + systemMessage(GetLastError());
+        return filledIn(translated("the folder for the save cannot be made: {1}"), {systemMessage(GetLastError())});
     if (!SetCurrentDirectoryW(folder.c_str()))
-        return "the folder for the save cannot be entered: " + systemMessage(GetLastError());
+        return filledIn(translated("the folder for the save cannot be entered: {1}"), {systemMessage(GetLastError())});
     return std::nullopt;
 }

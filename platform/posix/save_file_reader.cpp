@@ -10,10 +10,11 @@
 #include <utility>
 
 #include "file_descriptor.h"
+#include "language/translation.h"
 
 namespace {
 
-constexpr const char* kNotAFile = "it is not a regular file";
+std::string notAFile() { return std::string(translated("it is not a regular file")); }
 
 class PosixReader final : public SaveFileReader {
 public:
@@ -47,11 +48,11 @@ SaveFileOpening openSaveFile(const char* path, ReadStep read) {
         if (errno == ENOENT) return {Found::Missing, "", nullptr};
         const int error = errno;
         // A folder the player may not read is no save either; a file that would not open may open in a moment.
-        if (::stat(path, &info) == 0 && !S_ISREG(info.st_mode)) return {Found::NotAFile, kNotAFile, nullptr};
+        if (::stat(path, &info) == 0 && !S_ISREG(info.st_mode)) return {Found::NotAFile, notAFile(), nullptr};
         return {Found::Refused, std::strerror(error), nullptr};
     }
     if (::fstat(file.fd, &info) != 0) return {Found::Refused, std::strerror(errno), nullptr};
-    if (!S_ISREG(info.st_mode)) return {Found::NotAFile, kNotAFile, nullptr};
+    if (!S_ISREG(info.st_mode)) return {Found::NotAFile, notAFile(), nullptr};
     const int fd = std::exchange(file.fd, -1);
     return {Found::Opened, "", std::make_unique<PosixReader>(fd, std::move(read))};
 }

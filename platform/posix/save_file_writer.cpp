@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "language/translation.h"
 #include "replace_ways.h"
 #include "save_temporaries.h"
 
@@ -30,9 +31,9 @@ bool writeAll(int fd, std::string_view bytes) {
 // Why the save is write-protected, or nothing when this process may write it. A file without any write permission
 // counts even for root, whom the permission check lets write anything.
 std::optional<std::string> writeProtection(const std::string& target, const struct stat& info) {
-    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "it is write-protected";
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return std::string(translated("it is write-protected"));
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-        return std::string("it is write-protected (") + std::strerror(errno) + ")";
+        return filledIn(translated("it is write-protected ({1})"), {std::strerror(errno)});
     return std::nullopt;
 }
 
@@ -128,10 +129,10 @@ struct SaveCheck {
 
 SaveCheck checkSave(const char* path) {
     const auto target = saveTarget(path);
-    if (!target) return {std::string("it is a link that leads nowhere: ") + std::strerror(errno), {}, {}};
+    if (!target) return {filledIn(translated("it is a link that leads nowhere: {1}"), {std::strerror(errno)}), {}, {}};
     struct stat old {};
     if (::lstat(target->c_str(), &old) != 0) return {std::nullopt, *target, std::nullopt};
-    if (!S_ISREG(old.st_mode)) return {"it is not a regular file", *target, old};
+    if (!S_ISREG(old.st_mode)) return {std::string(translated("it is not a regular file")), *target, old};
     return {writeProtection(*target, old), *target, old};
 }
 
@@ -142,7 +143,7 @@ std::optional<std::string> whyNotStorable(const char* path) {
     if (check.refusal || check.old) return check.refusal;
     // Without an old save to write into, the line needs a new file in the folder.
     if (::faccessat(AT_FDCWD, folderOf(check.target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-        return std::string("its folder takes no new file (") + std::strerror(errno) + ")";
+        return filledIn(translated("its folder takes no new file ({1})"), {std::strerror(errno)});
     return std::nullopt;
 }
 

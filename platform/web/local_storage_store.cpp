@@ -1,6 +1,7 @@
 // localStorage through JavaScript: one item, "Plimzo.dat", holding the save line exactly as the desktop writes it.
 #include "local_storage_store.h"
 
+#include "language/translation.h"
 #include "page/page_calls.h"
 
 std::optional<SaveValues> LocalStorageStore::load() {
@@ -12,6 +13,6 @@ std::optional<SaveValues> LocalStorageStore::load() {
 
 bool LocalStorageStore::store(std::string_view line) {
     const bool stored = writeStoredItem(kSaveFileName, line.data(), static_cast<int>(line.size())) != 0;
-    failure_ = stored ? "" : "the browser did not let the page keep its save in the site's storage";
+    failure_ = stored ? "" : translated("the browser did not let the page keep its save in the site's storage");
     return stored;
 }

@@ -2,6 +2,7 @@
 #include "windows_save_file.h"
 
 #include "handle.h"
+#include "language/translation.h"
 #include "platform/temporary_names.h"
 #include "system_message.h"
 
@@ -9,10 +10,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFolder = "a folder has its name";
+std::string aFolder() { return std::string(translated("a folder has its name")); }
 
 // Why the folder took no new file beside the save.
-std::string noFileBeside(DWORD error) { return "no file can be made beside it (" + systemMessage(error) + ")"; }
+std::string noFileBeside(DWORD error) {
+    return filledIn(translated("no file can be made beside it ({1})"), {systemMessage(error)});
+}
 
 class WindowsReader final : public SaveFileReader {
 public:
@@ -82,11 +85,11 @@ SaveFileOpening WindowsSaveFile::open() {
         // moment.
         const DWORD attributes = GetFileAttributesW(path_.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return {Found::NotAFile, kFolder, nullptr};
+            return {Found::NotAFile, aFolder(), nullptr};
         return {Found::Refused, systemMessage(error), nullptr};
     }
     // A device (CON, NUL, a pipe) under the save's name is no save.
-    if (GetFileType(file.get()) != FILE_TYPE_DISK) return {Found::NotAFile, "it is a device, not a file", nullptr};
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) return {Found::NotAFile, std::string(translated("it is a device, not a file")), nullptr};
     return {Found::Opened, "", std::make_unique<WindowsReader>(file.release())};
 }
 
@@ -94,8 +97,8 @@ SaveFileOpening WindowsSaveFile::open() {
 std::optional<std::string> WindowsSaveFile::protection() const {
     const DWORD attributes = GetFileAttributesW(path_.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
-    if (attributes & FILE_ATTRIBUTE_READONLY) return "it is read-only";
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return kFolder;
+    if (attributes & FILE_ATTRIBUTE_READONLY) return std::string(translated("it is read-only"));
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return aFolder();
     return std::nullopt;
 }
 

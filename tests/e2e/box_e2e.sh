@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's own box wherever the game runs on Linux: F1's How to play on an X server alone at 800 x 600 (no window
-# manager, so the box must take the keyboard itself) and on weston at 200 % with a 960 x 540 output and no zenity;
-# the box that says a save's coins cannot be kept, naming a folder in French and in Japanese, the same in the C locale
+# manager, so the box must take the keyboard itself), in English and Japanese at 800 x 600 and 1920 x 1080, and on
+# weston at 200 % with a 960 x 540 output and no zenity, in Japanese once; the box that says a save's coins cannot be kept, naming a folder in French and in Japanese, the same in the C locale
 # as in UTF-8's. Each time the box lies wholly on the screen, its OK button with it, and Return, Escape and a click on
 # OK close it, the coins untouched.
 # Usage: box_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
@@ -18,9 +18,11 @@ ended_with_coins_untouched() { kill -TERM "$game_pid" && await_exit "$game_pid" 
 
 # ---- An X server alone: the box is found by its title among the server's windows, without a window manager ----
 
+# F1's box is found by its title, which is in the player's language.
+box_title="How to play Plimzo"
 await_box() { box= && retry 100 _box_shown; }
 _box_shown() {
-    box=$(xwininfo -root -tree 2>/dev/null | awk '/"How to play Plimzo"/ { print $1; exit }')
+    box=$(LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | awk -v title="\"$box_title\"" 'index($0, title) { print $1; exit }')
     [[ -n $box ]]
 }
 box_gone() { retry 100 eval '! _box_shown'; }
@@ -52,6 +54,39 @@ for way in Return Escape click; do
 done
 check "bare X: the game ends with its coins untouched" ended_with_coins_untouched "$WORK/bare/Plimzo.dat"
 stop_display
+
+# ---- F1 in Japanese and in English on the smallest screen and a large one: the box drawn with the program's own ----
+# ---- face, which needs no core X font, every line and OK on the screen ----
+
+# game_in NAME LOCALE: a game from 30 coins in $WORK/NAME with LANG at LOCALE, its first frame drawn at whatever scale
+# the screen gives its window.
+game_in() {
+    mkdir -p "$WORK/$1"
+    write_save "$WORK/$1/Plimzo.dat" 30 40
+    start_game "$WORK/$1" LANG="$2" && shoot_until "$game_window" "$1" first_frame_at_any_scale
+}
+first_frame_at_any_scale() {
+    convert "$1" -sample "${FORM_WIDTH}x$FORM_HEIGHT" "$1.form.png" && first_frame "$1.form.png"
+}
+japanese_title=$(msggrep --msgid --regexp='^How to play Plimzo$' "$here/../../po/ja.po" |
+    msgexec sh -c '[ -z "$MSGEXEC_MSGID" ] || cat')
+for size in 800x600 1920x1080; do
+    start_bare_display "$size" || exit 1
+    for language in en ja; do
+        if [[ $language == ja ]]; then locale=ja_JP.UTF-8 box_title=$japanese_title; else locale=en_US.UTF-8 box_title="How to play Plimzo"; fi
+        check "$size, $language: the game starts" game_in "$language.$size" "$locale"
+        xdotool mousemove --window "$game_window" 10 10 key F1
+        check "$size, $language: F1 opens the box, titled \"$box_title\"" await_box
+        check "$size, $language: the box and its OK button lie wholly on the screen" on_the_screen ${size/x/ }
+        shoot "$box" "help.$language.$size"
+        xdotool key Return
+        check "$size, $language: Return closes the box" box_gone
+        check "$size, $language: the game ends with its coins untouched" \
+            ended_with_coins_untouched "$WORK/$language.$size/Plimzo.dat"
+    done
+    stop_display
+done
+box_title="How to play Plimzo"
 
 # ---- A save that cannot be kept, in a folder named in French and Japanese: the same box in any locale ----
 
@@ -106,11 +141,12 @@ whole_and_crisp() {
         zero "$(compare -metric AE "$WORK/box.png" "$WORK/box.blocks.png" null: 2>&1)"
 }
 # A game of its own for each way, as weston leaves the keyboard with nobody once a window goes: its window has it as
-# it opens.
+# it opens. The click's game is a Japanese player's.
 for way in Return Escape click; do
     mkdir -p "$WORK/wayland.$way"
     write_save "$WORK/wayland.$way/Plimzo.dat" 30 40
-    (cd "$WORK/wayland.$way" && exec env -u DISPLAY -u SDL_VIDEODRIVER PATH=/nonexistent \
+    [[ $way == click ]] && locale=ja_JP.UTF-8 || locale=en_US.UTF-8
+    (cd "$WORK/wayland.$way" && exec env -u DISPLAY -u SDL_VIDEODRIVER PATH=/nonexistent LANG="$locale" \
         WAYLAND_DISPLAY="$wayland_socket" "$plimzo" 2>"$WORK/wayland.$way.err") &
     game_pid=$!
     check "weston: the game's window shows ($way)" retry 100 eval 'shoot "$weston_window" weston.game &&

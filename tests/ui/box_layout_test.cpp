@@ -32,7 +32,7 @@ TEST(BoxLayout, WhatTheFaceCannotDrawIsWrittenAsItsBytesEscapes) {
     for (const auto& [name, text, shown] : cases) EXPECT_EQ(drawableText(text, asciiAndEAcute), shown) << name;
 }
 
-TEST(BoxLayout, LinesBreakAtSpacesWithinTheWidthAndLongWordsAfterASlashButNeverInAnEscape) {
+TEST(BoxLayout, LinesBreakWhereATerminalsWouldWithinTheWidthAndLongWordsAfterASlashButNeverInAnEscape) {
     const struct {
         const char* name;
         std::string text;
@@ -48,6 +48,9 @@ TEST(BoxLayout, LinesBreakAtSpacesWithinTheWidthAndLongWordsAfterASlashButNeverI
         {"a word with no slash where it fills the line", "abcdefghij", 4, {"abcd", "efgh", "ij"}},
         {"escapes whole", "ab\\xe9\\xe9cd", 5, {"ab", "\\xe9", "\\xe9c", "d"}},
         {"characters whole", "遊遊遊遊遊", 2, {"遊遊", "遊遊", "遊"}},
+        {"Japanese between its characters, never before what closes a phrase", "あいう。えお", 3,
+         {"あい", "う。え", "お"}},
+        {"a long vowel mark kept with its kana", "abゲーム", 3, {"ab", "ゲーム"}},
         {"an escape wider than the line still shown", "\\xe9", 2, {"\\xe9"}},
     };
     for (const auto& [name, text, columns, lines] : cases)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "language/translation.h"
 #include "ui/tell.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool inBoxChild = false;
 void endWithTheCoinsStored() {
     if (closing || !answers) return;
     closing = true;
-    tell("the window was closed by the window system; the coins of this moment are stored");
+    tell(std::string(translated("the window was closed by the window system; the coins of this moment are stored")));
     answers->storeNow();
     std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE);

@@ -1,10 +1,11 @@
-// Laying the box out: escapes for what the face lacks, wrapping by pixel width, the size, the place and scrolling.
+// Laying the box out: escapes for what the face lacks, wrapping by pixel width where a terminal's lines break, the size, the place and scrolling.
 #include "box_layout.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "text/utf8.h"
+#include "text/wrapped.h"
 
 namespace {
 
@@ -35,14 +36,11 @@ void wrapLine(std::string_view line, const TextWidth& width, int maxWidth, std::
     const TextWidth indented = [&](std::string_view piece) { return width(indent + std::string(piece)); };
     std::string current = indent;
     bool hasWord = false;
-    std::size_t start = indent.size();
-    while (start < line.size()) {
-        std::size_t end = line.find(' ', start);
-        if (end == std::string_view::npos) end = line.size();
-        std::string_view word = line.substr(start, end - start);
-        start = end + 1;
+    for (const LinePiece& piece : linePieces(line.substr(indent.size()))) {
+        std::string_view word = piece.text;
         while (!word.empty()) {
-            const std::string candidate = hasWord ? current + ' ' + std::string(word) : current + std::string(word);
+            const std::string space = hasWord && piece.spaceBefore ? " " : "";
+            const std::string candidate = current + space + std::string(word);
             if (width(candidate) <= maxWidth) {
                 current = candidate;
                 hasWord = true;

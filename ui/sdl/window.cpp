@@ -10,6 +10,7 @@
 #include "assets/pictures.h"
 #include "game/game.h"
 #include "held_keys.h"
+#include "language/translation.h"
 #include "painter.h"
 #include "scale.h"
 #include "sleep.h"
@@ -56,7 +57,7 @@ SdlWindow::SdlWindow(const WindowScale& scale, HowToPlayBox howToPlay, FirstFram
       firstFrameShown_(std::move(firstFrameShown)),
       input_(!howToPlay_.text.empty(), [this] { return startKeyHeld(sdlWindow()); }) {
     if (const char* failure = open(scale)) {
-        const std::string why = std::string("cannot open the window (") + failure + ": " + SDL_GetError() + ")";
+        const std::string why = filledIn(translated("cannot open the window ({1}: {2})"), {failure, SDL_GetError()});
         SDL_Quit();
         throw WindowUnavailable(why);
     }
@@ -77,7 +78,7 @@ const char* SdlWindow::open(const WindowScale& scale) {
     // comes. Those drivers are only for whoever asks for them by name.
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if ((!requested || !*requested) && videoDriverDrawsNowhere()) {
-        SDL_SetError("no display to show it on");
+        SDL_SetError("%s", translated("no display to show it on").data());
         return "SDL_Init";
     }
 
@@ -100,7 +101,10 @@ const char* SdlWindow::open(const WindowScale& scale) {
     setIcon(screen_->window);
     // A window that gets no surface would never be seen, with the game holding its folder's save: no game then.
     if (!SDL_GetWindowSurface(screen_->window)) {
-        if (!*SDL_GetError()) SDL_SetError("the %s video driver gives it nothing to draw on", SDL_GetCurrentVideoDriver());
+        if (!*SDL_GetError())
+            SDL_SetError("%s", filledIn(translated("the {1} video driver gives it nothing to draw on"),
+                                        {SDL_GetCurrentVideoDriver()})
+                                   .c_str());
         screen_.reset();
         return "SDL_GetWindowSurface";
     }

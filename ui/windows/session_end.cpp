@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "language/translation.h"
+
 namespace {
 
 EndingAnswers* watching = nullptr;
@@ -17,7 +19,8 @@ WNDPROC sdlWindowProcedure = nullptr;
 LRESULT CALLBACK beforeSdl(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (watching && message == WM_QUERYENDSESSION) return TRUE;
     if (watching && message == WM_ENDSESSION && wParam) {
-        std::fputs("Plimzo: the session is ending; the coins of this moment are stored\n", stderr);
+        std::fprintf(stderr, "Plimzo: %s\n",
+                     translated("the session is ending; the coins of this moment are stored").data());
         watching->storeNow();
         std::fflush(nullptr);
         ExitProcess(EXIT_SUCCESS);
