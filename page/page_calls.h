@@ -27,6 +27,11 @@ void wakeSleeper();
 // Starts calling plimzo_page_hidden whenever the page is hidden or left. Once per page.
 void listenForHiding();
 
+// The browser's languages (navigator.languages), in the player's order, one a line: the caller frees it.
+char* browserLanguages();
+
+// Marks the live region's sentences as in language, "ja" or "en", for a screen reader to read them in it.
+void setLiveRegionLanguage(const char* language);
 // Adds a sentence to the page's polite live log, which a screen reader reads.
 void addToLiveRegion(const char* sentence);
 

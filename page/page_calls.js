@@ -125,7 +125,22 @@ mergeInto(LibraryManager.library, {
     addEventListener('pagehide', hidden);
   },
 
+  // ---- The player's language (app/web/languages_of_the_browser.cpp) ----
+
+  // As the page's own script read them to choose its words (shell.html): one list, so both choose alike.
+  browserLanguages__deps: ['$stringToNewUTF8'],
+  browserLanguages__sig: 'i',
+  browserLanguages: function() {
+    const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+    return stringToNewUTF8(languages.join('\n'));
+  },
+
   // ---- The live region (ui/speech/web/live_region_voice.cpp) ----
+
+  setLiveRegionLanguage__sig: 'vi',
+  setLiveRegionLanguage: function(language) {
+    document.getElementById('said').lang = UTF8ToString(language);
+  },
 
   // Screen readers announce what is added to a live region, not what its text has become: NVDA, JAWS and VoiceOver
   // say nothing when a text is replaced by the same text, so a sentence said twice ("Reel 1 held, Cat." after letting

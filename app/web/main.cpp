@@ -2,8 +2,15 @@
 // happens said in the page's live region and the controls offered as the page's own buttons.
 #include <SDL2/SDL_hints.h>
 
+#include <string>
+
 #include "app/play.h"
+#include "language/catalogue.h"
+#include "language/chosen_language.h"
+#include "language/translation.h"
+#include "languages_of_the_browser.h"
 #include "page.h"
+#include "page/page_calls.h"
 #include "page_controls.h"
 #include "platform/web/local_storage_store.h"
 #include "ui/sdl/window.h"
@@ -11,6 +18,10 @@
 #include "ui/speech/web/live_region_voice.h"
 
 int main() {
+    // The page's words are already in the first of the browser's languages it has (shell.html); the program's are in
+    // the same, chosen from the same list, and its sentences are read in it.
+    useCatalogue(catalogueFor(languagesOfTheBrowser(), kCatalogues));
+    setLiveRegionLanguage(std::string(languageCode()).c_str());
     LocalStorageStore saves;
     // SDL takes the keys of the canvas alone, not of the whole page: a focused page button takes its own Enter and
     // Space, and Tab can leave the game (controls.js). Set before SDL makes the window, which is when it listens.

@@ -1,8 +1,6 @@
 // The page's buttons: placed from the window's layout, named and enabled as the controls read.
 #include "page_controls.h"
 
-#include <string>
-
 #include "game/layout.h"
 #include "page/page_calls.h"
 #include "ui/speech/control_names.h"
@@ -40,7 +38,7 @@ void PageControls::ReelStatesChanged(const ReelStates& REELSTATE) {
 }
 
 void PageControls::CountersShown(i16 RECORD, i16 SCORE) {
-    showCounters(("Coins " + std::to_string(SCORE) + ", record " + std::to_string(RECORD)).c_str());
+    showCounters(countersReading(RECORD, SCORE).c_str());
 }
 
 void PageControls::show() const {

@@ -3,54 +3,24 @@
 // nothing and fails, naming each document that no longer holds the text, which is how the suite runs it.
 //
 // Usage: how_to_play_docs [--check] SOURCE_ROOT
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/how_to_play.h"
+#include "app/how_to_play_html.h"
 #include "text/wrapped.h"
 
 namespace {
 
 constexpr std::string_view kWhence = "How to play: written from app/how_to_play.cpp by tests/help/how_to_play_docs";
 constexpr std::string_view kEnd = "End of How to play";
-// The table's empty cells: pairs of counts that scoring never gives.
-constexpr std::string_view kNever = "–";
-
-std::string htmlText(std::string_view text) {
-    std::string html;
-    for (const char c : text) {
-        if (c == '&')
-            html += "&amp;";
-        else if (c == '<')
-            html += "&lt;";
-        else if (c == '>')
-            html += "&gt;";
-        else
-            html += c;
-    }
-    return html;
-}
-
-// An HTML paragraph in lines of at most 116 characters, indented as the page's section has them.
-std::string htmlParagraph(std::string_view paragraph) {
-    const std::string lines = wrapped("<p>" + htmlText(paragraph) + "</p>", 112);
-    std::string html;
-    for (std::size_t start = 0; start < lines.size();) {
-        const std::size_t end = lines.find('\n', start);
-        html += (start == 0 ? "  " : "    ") + lines.substr(start, end + 1 - start);
-        start = end + 1;
-    }
-    return html;
-}
 
 // The paragraphs around the pay table, in order, with the table between them.
 void eachPart(const HowToPlay& text, const std::function<void(std::string_view)>& paragraph,
@@ -61,41 +31,20 @@ void eachPart(const HowToPlay& text, const std::function<void(std::string_view)>
     for (const std::string_view ending : text.endings) paragraph(ending);
 }
 
-// The grid of the pay table: a row for each count of yellow lamps, a column for each count of red ones, the coins
-// where scoring can give the pair and kNever where it cannot.
-struct Grid {
-    std::vector<i16> yellows, reds;
-    std::function<std::string(i16 yellow, i16 red)> cell;
-};
-
-Grid gridOf(const std::vector<Payout>& table) {
-    std::set<i16> yellows, reds;
-    for (const Payout& payout : table) {
-        yellows.insert(payout.yellow);
-        reds.insert(payout.red);
-    }
-    return {{yellows.begin(), yellows.end()}, {reds.begin(), reds.end()}, [&table](i16 yellow, i16 red) {
-                const auto found = std::find_if(table.begin(), table.end(), [&](const Payout& payout) {
-                    return payout.yellow == yellow && payout.red == red;
-                });
-                return found == table.end() ? std::string(kNever) : std::to_string(found->coins);
-            }};
-}
-
 std::string asMarkdown(const HowToPlay& text) {
     std::string markdown;
     eachPart(
         text, [&](std::string_view paragraph) { markdown += wrapped(paragraph, 120) + '\n'; },
         [&] {
-            const Grid grid = gridOf(text.payTable);
+            const PayGrid grid = payGridOf(text.payTable);
             std::string header = "|  |", rule = "|---|";
             for (const i16 red : grid.reds) {
-                header += " " + std::to_string(red) + " red |";
+                header += " " + redHeading(red) + " |";
                 rule += "---|";
             }
             markdown += header + '\n' + rule + '\n';
             for (const i16 yellow : grid.yellows) {
-                markdown += "| " + std::to_string(yellow) + " yellow |";
+                markdown += "| " + yellowHeading(yellow) + " |";
                 for (const i16 red : grid.reds) markdown += " " + grid.cell(yellow, red) + " |";
                 markdown += '\n';
             }
@@ -133,25 +82,6 @@ std::string asRoff(const HowToPlay& text) {
     return roff;
 }
 
-std::string asHtml(const HowToPlay& text) {
-    std::string html;
-    eachPart(
-        text, [&](std::string_view paragraph) { html += htmlParagraph(paragraph); },
-        [&] {
-            const Grid grid = gridOf(text.payTable);
-            html += "  <table>\n    <tr><td></td>";
-            for (const i16 red : grid.reds) html += "<th>" + std::to_string(red) + " red</th>";
-            html += "</tr>\n";
-            for (const i16 yellow : grid.yellows) {
-                html += "    <tr><th>" + std::to_string(yellow) + " yellow</th>";
-                for (const i16 red : grid.reds) html += "<td>" + grid.cell(yellow, red) + "</td>";
-                html += "</tr>\n";
-            }
-            html += "  </table>\n";
-        });
-    return html;
-}
-
 struct Document {
     std::string path;  // from the source root
     std::string begin, end;
@@ -161,7 +91,7 @@ struct Document {
 const Document kDocuments[] = {
     {"README.md", "<!-- " + std::string(kWhence) + " -->", "<!-- " + std::string(kEnd) + " -->", asMarkdown},
     {"packaging/plimzo.6", ".\\\" " + std::string(kWhence), ".\\\" " + std::string(kEnd), asRoff},
-    {"app/web/shell.html", "  <!-- " + std::string(kWhence) + " -->", "  <!-- " + std::string(kEnd) + " -->", asHtml},
+    {"app/web/shell.html", "  <!-- " + std::string(kWhence) + " -->", "  <!-- " + std::string(kEnd) + " -->", howToPlayHtml},
 };
 
 std::optional<std::string> contentsOf(const std::string& file) {

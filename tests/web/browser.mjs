@@ -17,7 +17,8 @@ export const ENGINES = (process.env.PLIMZO_ENGINES || 'chromium,firefox,webkit')
 // What each engine's driver can do to a page: WebKitGTK has no touch events, so a tap there is a mouse click.
 export const CAN_TOUCH = { chromium: true, firefox: true, webkit: false };
 
-// options: { width, height } of the viewport (WebKit: of the window).
+// options: { width, height } of the viewport (WebKit: of the window); languages, the browser's ("ja,en"), where the
+// engine can be given them (Chromium and Firefox).
 export function launch(engine = 'chromium', options = {}) {
     return engine === 'webkit' ? launchWebKit(options) : launchPuppeteer(engine, options);
 }

@@ -96,17 +96,22 @@ function tabFor(engine, page) {
     };
 }
 
-// options: the viewport's width and height; args, more command-line flags for Chromium.
-export async function launchPuppeteer(engine, { width = 480, height = 520, args = [] } = {}) {
+// options: the viewport's width and height; args, more command-line flags for Chromium; languages, the browser's
+// languages in the player's order ("ja,en"), as its settings would give them (Chromium's own flags, Firefox's
+// intl.accept_languages), else the browser's own.
+export async function launchPuppeteer(engine, { width = 480, height = 520, args = [], languages } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), `plimzo-${engine}-`));
     const removeProfile = () => fs.rmSync(profile, { recursive: true, force: true });
     process.once('exit', removeProfile);
     // Touch on, so taps reach the page as touch events, as on a phone.
     const defaultViewport = { width, height, hasTouch: true };
+    const languageFlags = languages ? [`--lang=${languages.split(',')[0]}`, `--accept-lang=${languages}`] : [];
     const browser = await puppeteer.launch(
         engine === 'firefox'
-            ? { browser: 'firefox', executablePath: FIREFOX, headless: true, userDataDir: profile, extraPrefsFirefox: FIREFOX_PREFS, defaultViewport }
-            : { executablePath: CHROMIUM, headless: true, userDataDir: profile, args: [...CHROMIUM_FLAGS, ...args], defaultViewport },
+            ? { browser: 'firefox', executablePath: FIREFOX, headless: true, userDataDir: profile, defaultViewport,
+                extraPrefsFirefox: { ...FIREFOX_PREFS, ...(languages ? { 'intl.accept_languages': languages } : {}) } }
+            : { executablePath: CHROMIUM, headless: true, userDataDir: profile, defaultViewport,
+                args: [...CHROMIUM_FLAGS, ...languageFlags, ...args] },
     );
     return {
         engine,

@@ -103,7 +103,8 @@ Promise.resolve().then(() => (FN).apply(null, args)).then(
     (value) => done({ value: value === undefined ? null : value }),
     (error) => done({ thrown: String(error) + ': ' + String((error && error.stack) || '') }));`;
 
-export async function launchWebKit({ width = 480, height = 520 } = {}) {
+// languages: the browser's languages ("ja,en"), which WebKitGTK takes from the environment as gettext does.
+export async function launchWebKit({ width = 480, height = 520, languages } = {}) {
     const xvfb = await startXvfb();
     const port = await freePort();
     // What the driver and MiniBrowser say goes to a file, whose end every failed command quotes: a web process that
@@ -112,7 +113,7 @@ export async function launchWebKit({ width = 480, height = 520 } = {}) {
     const browserLog = path.join(logDir, 'browser.log');
     const logFd = fs.openSync(browserLog, 'a');
     const driver = spawn(WEBKIT_DRIVER, [`--port=${port}`], {
-        env: { ...process.env, DISPLAY: xvfb.display },
+        env: { ...process.env, DISPLAY: xvfb.display, ...(languages ? { LANGUAGE: languages.replace(/-/g, '_').replace(/,/g, ':') } : {}) },
         stdio: ['ignore', logFd, logFd],
     });
     fs.closeSync(logFd);
