@@ -40,7 +40,8 @@ release="$package $web $windows gpg reprotest faketime disorderfs diffoscope-min
 # a window manager and the tools that drive and photograph it (ImageMagick 6's own package, which owns convert and
 # import), the checkers the packaging test runs, for the browser tests the page's build, Debian's three engines
 # (Chromium, Firefox ESR, and WebKit's WebDriver with its MiniBrowser) and npm, which installs the browser driver, and
-# for the Windows tests the Windows build, Wine, which runs it, and unzip, which opens its zip; weston with XWayland,
+# for the Windows tests the Windows build, Wine, which runs it, unzip, which opens its zip, and the locales' sources, from
+# which a test makes the Japanese locale that Wine takes a Windows user's language from; weston with XWayland,
 # the Wayland desktop the Wayland window's tests run on; dbus-daemon, a session bus of the speech tests' own, on which
 # they turn the screen reader's flag on and off; speech-dispatcher, the real speech server the speech tests start with
 # settings of their own, its generic output module writing what it says to a file; gettext's tools, which extract
@@ -48,4 +49,4 @@ release="$package $web $windows gpg reprotest faketime disorderfs diffoscope-min
 # builds a release twice.
 test="$package $web $windows clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils
 xdotool openbox wmctrl imagemagick-6.q16 desktop-file-utils appstream lintian devscripts chromium firefox-esr
-webkit2gtk-driver npm wine64 unzip weston xwayland dbus-daemon speech-dispatcher gettext $release"
+webkit2gtk-driver npm wine64 unzip locales weston xwayland dbus-daemon speech-dispatcher gettext $release"

@@ -68,8 +68,7 @@ game_in() {
 first_frame_at_any_scale() {
     convert "$1" -sample "${FORM_WIDTH}x$FORM_HEIGHT" "$1.form.png" && first_frame "$1.form.png"
 }
-japanese_title=$(msggrep --msgid --regexp='^How to play Plimzo$' "$here/../../po/ja.po" |
-    msgexec sh -c '[ -z "$MSGEXEC_MSGID" ] || cat')
+japanese_title=$(translation_of ja "How to play Plimzo")
 for size in 800x600 1920x1080; do
     start_bare_display "$size" || exit 1
     for language in en ja; do

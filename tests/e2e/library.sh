@@ -235,13 +235,15 @@ _message_box_shown() {
 }
 # True once no message box titled Plimzo is on the screen.
 box_gone() { ! _message_box_shown; }
-# await_help_box: waits (bounded) for F1's box, the only window titled "How to play Plimzo", and sets help_box to it.
+# await_help_box: waits (bounded) for F1's box, the only window titled help_box_title ("How to play Plimzo", or its
+# translation for a player of another language), and sets help_box to it.
+help_box_title="How to play Plimzo"
 await_help_box() { help_box= && retry 100 help_box_shown; }
 help_box_gone() { retry 100 _no_help_box; }
 help_box_shown() {
     local id _ title
     while read -r id _ _ title; do
-        [[ $title == "How to play Plimzo" ]] && { help_box=$((id)); return 0; }
+        [[ $title == "$help_box_title" ]] && { help_box=$((id)); return 0; }
     done < <(wmctrl -l 2>/dev/null)  # a window going away as it is listed is no box
     return 1
 }
@@ -283,6 +285,13 @@ spanning() {
     local left=$(($1 < $5 ? $1 : $5)) top=$(($2 < $6 ? $2 : $6))
     local right=$(($1 + $3 > $5 + $7 ? $1 + $3 : $5 + $7)) bottom=$(($2 + $4 > $6 + $8 ? $2 + $4 : $6 + $8))
     echo "$left $top $((right - left)) $((bottom - top))"
+}
+
+# translation_of LANGUAGE MESSAGE: the message's translation in po/LANGUAGE.po, as gettext's own tools read it.
+translation_of() {
+    local whole
+    whole="^$(printf '%s' "$2" | sed 's/[][\.*^$/]/\\&/g')\$"
+    msggrep --msgid --regexp="$whole" "$here/../../po/$1.po" | msgexec sh -c '[ -z "$MSGEXEC_MSGID" ] || cat'
 }
 
 # ---- Screenshots and the questions asked of them (tests/e2e/shot_probe.cpp answers them) ----

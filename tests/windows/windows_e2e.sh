@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plimzo.exe played under Wine on a private Xvfb, as a Windows player would: its first frame pixel for pixel the
 # Linux window's from the same save, a whole turn by clicks, the save after a close, taskkill's WM_CLOSE, Alt+F4, a
-# log-off during a spin, F1's How to play and a log-off while it is open, a second copy refused, a read-only save and
-# one another program holds told at start and left alone, taskkill /F during the store, many times (RUNS, default
-# 20), and the window at 200 % scaling.
+# log-off during a spin, F1's How to play and a log-off while it is open, F1's box for a Japanese Windows, a second
+# copy refused, a read-only save and one another program holds told at start and left alone, taskkill /F during the
+# store, many times (RUNS, default 20), and the window at 200 % scaling.
 # Usage: windows_e2e.sh PATH_TO_LINUX_PLIMZO HELPERS_DIR PLIMZO_EXE KILL_WHILE_STORING_EXE HOLD_OPEN_EXE
 # HELPERS_DIR is the Linux build's tests/e2e folder (see tests/e2e/library.sh); Wine runs in a world of the
 # script's own (tests/windows/wine_world.sh): its prefix, home and scratch in the script's scratch folder.
@@ -121,6 +121,30 @@ check "How to play: it was the window's WM_ENDSESSION that stored" \
     grep -q "the session is ending" "$WORK/how-to-play-errors.txt"
 check "How to play: the log-off keeps the coins of that moment: the coin the turn took" \
     save_exact "$WORK/how-to-play/Plimzo.dat" 32 44
+
+# ---- F1 for a player whose Windows is in Japanese: the box in Japanese ----
+# Wine takes the user's languages from the Linux locale, which must exist for that: made for the test where the system
+# has none in Japanese (localedef, from Debian's locales).
+japanese=(LC_ALL=ja_JP.UTF-8)
+if [[ $(LC_ALL=ja_JP.UTF-8 locale charmap 2>/dev/null) != UTF-8 ]]; then
+    mkdir -p "$WORK/locale"
+    localedef -i ja_JP -f UTF-8 "$WORK/locale/ja_JP.UTF-8" || { echo "cannot make a Japanese locale"; exit 1; }
+    japanese+=(LOCPATH="$WORK/locale")
+fi
+mkdir -p "$WORK/japanese"
+write_save "$WORK/japanese/Plimzo.dat" 33 44
+check "Japanese: Plimzo.exe opens its window" start_game "$WORK/japanese" "${japanese[@]}"
+shoot_until "$game_window" japanese first_frame
+xdotool windowactivate --sync "$game_window" key F1
+help_box_title=$(translation_of ja "How to play Plimzo")
+check "Japanese: F1 opens the box titled \"$help_box_title\"" await_help_box
+shoot "$help_box" japanese-how-to-play-box
+check "Japanese: the box fits a 1024 x 768 screen" box_fits
+xdotool windowactivate --sync "$help_box" key Return
+check "Japanese: Return closes the box" help_box_gone
+help_box_title="How to play Plimzo"
+check "Japanese: the close box ends the program normally, the coins untouched" \
+    eval 'close_game && save_exact "$WORK/japanese/Plimzo.dat" 33 44'
 
 # ---- A second copy in the same folder ----
 mkdir -p "$WORK/two"
