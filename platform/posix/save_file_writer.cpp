@@ -9,24 +9,11 @@
 #include <cstring>
 
 #include "language/translation.h"
-#include "replace_ways.h"
+#include "replace_steps.h"
 #include "save_temporaries.h"
+#include "unnamed_replace.h"
 
 namespace {
-
-// A disk with no room for a second copy of the save can still take the line in the old save's own space; any
-// other write error would strike the plain write as well.
-Attempt afterWriteError() { return errno == ENOSPC || errno == EDQUOT ? tryNextWay() : failed(); }
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
 
 // Why the save is write-protected, or nothing when this process may write it. A file without any write permission
 // counts even for root, whom the permission check lets write anything.
@@ -35,12 +22,6 @@ std::optional<std::string> writeProtection(const std::string& target, const stru
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         return filledIn(translated("it is write-protected ({1})"), {std::strerror(errno)});
     return std::nullopt;
-}
-
-// Makes a rename in the folder of path durable.
-void syncFolderOf(const std::string& path) {
-    Descriptor folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.fd >= 0) ::fsync(folder.fd);
 }
 
 // Where files cannot be unnamed (NFS, FAT, many FUSE file systems, systems without them) or linked: a new file of a
@@ -72,26 +53,6 @@ Attempt writeInPlace(const Save& save) {
 }
 
 }  // namespace
-
-bool Save::writeLine(int fd) const { return steps.write ? steps.write(fd, line) : writeAll(fd, line); }
-
-Attempt fill(const Save& save, int fd) {
-    if (!save.writeLine(fd)) return afterWriteError();
-    if (save.mode && ::fchmod(fd, *save.mode) != 0) return tryNextWay();
-    if (::fsync(fd) != 0) return afterWriteError();
-    return done();
-}
-
-Attempt renameOverSave(Descriptor& file, const std::string& temporary, const std::string& target) {
-    Attempt attempt = file.close() == 0 ? done() : afterWriteError();  // a network file system reports late
-    if (attempt.outcome == Outcome::Done && ::rename(temporary.c_str(), target.c_str()) != 0) attempt = tryNextWay();
-    if (attempt.outcome != Outcome::Done) {
-        ::unlink(temporary.c_str());
-        return attempt;
-    }
-    syncFolderOf(target);
-    return attempt;
-}
 
 std::optional<std::string> saveTarget(const std::string& path) {
     // As many links as the system itself follows before it gives up with ELOOP.

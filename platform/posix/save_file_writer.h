@@ -2,20 +2,12 @@
 // the plain "open for writing, write, close": what that would have stored is stored, what it would have left is left.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Writes every byte to fd, or returns false with errno set; replaceable so that tests can make a disk fail.
-using WriteStep = std::function<bool(int fd, std::string_view bytes)>;
+#include "save_write_steps.h"
 
-struct SaveWriteSteps {
-    WriteStep write;  // empty: write(2) until every byte is out
-    // Where the system finds an open file by its number, to name a file made without a name (Linux's
-    // /proc/self/fd/); empty: the system's own. Tests point it where nothing is.
-    std::string openFilesFolder;
-};
 
 // The file a save at path goes to: path itself, or the file it names when it is a symbolic link (through any chain
 // of links), so that the link stays a link. That file need not be there yet, as the plain write would create it, but

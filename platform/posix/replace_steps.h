@@ -1,5 +1,5 @@
-// The ways the writer tries in turn to put the save line in place, and the steps they share: for the writer, and
-// for a way only some systems have (platform/linux: a temporary file without a name).
+// The steps every way of putting the save line in place shares: the writer's own ways, and the way only some systems
+// have (unnamed_replace.h).
 #pragma once
 
 #include <sys/types.h>
@@ -11,7 +11,7 @@
 
 #include "file_descriptor.h"
 #include "platform/temporary_names.h"
-#include "save_file_writer.h"
+#include "save_write_steps.h"
 
 // How one way of storing the line ended; the error is errno at the moment it went wrong.
 enum class Outcome { Done, TryNextWay, Failed };
@@ -53,13 +53,12 @@ std::optional<std::string> claimFreshName(const std::string& target, Claim claim
     return std::nullopt;
 }
 
+// A disk with no room for a second copy of the save can still take the line in the old save's own space; any
+// other write error would strike the plain write as well.
+Attempt afterWriteError();
+
 // The line into a temporary file, with the old save's permissions, on the disk.
 Attempt fill(const Save& save, int fd);
 
 // Closes the complete temporary file and renames it over the save; on any failure the temporary file goes.
 Attempt renameOverSave(Descriptor& file, const std::string& temporary, const std::string& target);
-
-// Where the system can make a file without a name and name it once it is complete and on the disk, so that a kill
-// while writing leaves nothing: the line goes there first. TryNextWay where it cannot (or the system has no such
-// files), for the writer's next way. Each system's own folder fills this in.
-Attempt replaceThroughUnnamedFile(const Save& save);
