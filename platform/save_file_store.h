@@ -41,21 +41,5 @@ private:
 // How long a save that would not open or read is tried again at start-up, and how often.
 inline constexpr std::chrono::milliseconds kSavePatience{2000}, kBetweenSaveTries{100};
 
-// What reading the save found: Missing (nothing there, or a link to a file that is not there yet), Unreadable
-// (something is there that could not be read to its end: no permission, a folder, FIFO or device, a read error), or
-// Read (a file read; its values when the text held three 16-bit values).
-enum class SaveFileState { Missing, Unreadable, Read };
-struct SaveFileReading {
-    SaveFileState state;
-    std::optional<SaveValues> values;
-    std::string why;       // when Unreadable: why, in the system's words
-    bool mayPass = false;  // when Unreadable: it is a file, which another program may let go of
-};
-
-// Opens the save and reads its characters until three values are known, or a value runs past 32768: a huge or
-// endless file cannot stall it. A read error is never taken for the end of the file: the values read before it could
-// be the start of longer ones.
-SaveFileReading readSaveFile(SaveFileAccess& file);
-
 // Why the save could not be stored, as one sentence that names it: for the player and for stderr.
 std::string cannotStore(const std::string& shownName, std::string_view reason);

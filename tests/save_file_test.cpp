@@ -16,6 +16,7 @@
 #include "language/chosen_language.h"
 #include "language/translation.h"
 #include "platform/posix/save_file_writer.h"
+#include "platform/save_file_reading.h"
 #include "platform/save_file_store.h"
 #include "scratch_folder.h"
 #include "game/save_file.h"

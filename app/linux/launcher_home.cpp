@@ -12,6 +12,7 @@
 
 #include "game/save_file.h"
 #include "language/translation.h"
+#include "platform/save_file_reading.h"
 #include "platform/save_file_store.h"
 #include "text/quoted.h"
 
