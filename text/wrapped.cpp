@@ -35,8 +35,7 @@ std::vector<Piece> piecesOf(std::string_view paragraph) {
             breakable = true;
             continue;
         }
-        const bool besideWide = (isWide(previous) || isWide(character.point)) && !closesAPhrase(character.point);
-        if (breakable || besideWide) pieces.push_back({"", 0, spaceBefore});
+        if (breakable || mayBreakBetween(previous, character.point)) pieces.push_back({"", 0, spaceBefore});
         pieces.back().text += bytes;
         pieces.back().columns += columnsOf(character.point);
         spaceBefore = breakable = false;
@@ -46,6 +45,10 @@ std::vector<Piece> piecesOf(std::string_view paragraph) {
 }
 
 }  // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    return (isWide(before) || isWide(after)) && !closesAPhrase(after);
+}
 
 std::size_t columnsOf(char32_t point) {
     const bool wide = (point >= 0x1100 && point <= 0x115F) || (point >= 0x2E80 && point <= 0x303E) ||

@@ -9,7 +9,10 @@
 // full-width forms), 1 for the others.
 std::size_t columnsOf(char32_t point);
 
-// The paragraph broken into lines of at most `columns` columns, each ending in a newline: at its spaces, and before
-// or after a wide character, as Japanese is written without spaces, though never before the punctuation that closes
-// a phrase ("、", "。", "」"). A longer run without such a place has a line of its own.
+// Whether a line may break between two characters with no space between them: before or after a wide character, as
+// Japanese is written without spaces, though never before the punctuation that closes a phrase ("、", "。", "」").
+bool mayBreakBetween(char32_t before, char32_t after);
+
+// The paragraph broken into lines of at most `columns` columns, each ending in a newline: at its spaces, and where
+// mayBreakBetween allows it. A longer run without such a place has a line of its own.
 std::string wrapped(std::string_view paragraph, std::size_t columns);
