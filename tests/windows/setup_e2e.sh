@@ -118,6 +118,7 @@ start_installed_game
 "$wine" "$setup" 2>/dev/null &
 installer=$!
 check "the setup shows its folder page" await_titled "Plimzo Setup: Installation Folder"
+shoot "$titled" setup
 press "$titled" Return
 check "Install asks to close the running game" await_titled "Plimzo Setup"
 shoot "$titled" setup-running
