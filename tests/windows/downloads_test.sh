@@ -56,7 +56,7 @@ done
 # The Japanese README opens with the mark Notepad knows UTF-8 by, and says in Japanese what the English one says.
 check "README.ja.txt is UTF-8 with its byte order mark" test "$(head -c 3 "$work/unzipped/README.ja.txt" | od -An -tx1)" = " ef bb bf"
 check "and is the same README in Japanese, its title the catalogue's" \
-    grep -q "^Plimzo $version Windows版"$'\r$' "$work/unzipped/README.ja.txt"
+    grep -q "^"$'\xef\xbb\xbf'"Plimzo $version Windows版"$'\r$' "$work/unzipped/README.ja.txt"
 check "with as many sections as the English one" test "$(grep -c '^---*'$'\r$' "$work/unzipped/README.ja.txt")" = \
     "$(grep -c '^---*'$'\r$' "$work/unzipped/README.txt")"
 
