@@ -17,13 +17,13 @@ namespace {
 // options.
 constexpr std::size_t kHelpColumns = 79;
 
-std::string_view options() {
+}  // namespace
+
+std::string_view helpOptions() {
     return translated(
         "  -h, --help       print this help and exit\n"
         "      --version    print the version and exit\n");
 }
-
-}  // namespace
 
 CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* out, std::FILE* err) {
     CommandLine command;
@@ -35,7 +35,7 @@ CommandLine readCommandLine(std::span<const char* const> arguments, std::FILE* o
         // Whatever else comes first decides, as with most programs: help, the version, or a mistake.
         if (argument == "--help" || argument == "-h") {
             const std::string help =
-                std::string(usage()) + '\n' + wrapped(keys(), kHelpColumns) + '\n' + std::string(options());
+                std::string(usage()) + '\n' + wrapped(keys(), kHelpColumns) + '\n' + std::string(helpOptions());
             std::fwrite(help.data(), 1, help.size(), out);
             command.exitStatus = EXIT_SUCCESS;
         } else if (argument == "--version") {

@@ -7,6 +7,7 @@
 
 #include "game/scoring.h"
 #include "language/translation.h"
+#include "text/roff.h"
 
 namespace {
 
@@ -100,4 +101,24 @@ std::string howToPlayText(std::string_view whereTheCoinsAreKept) {
     // The front end's word follows the keys without a blank line: a box on a small screen has no line to spare.
     box += whereTheCoinsAreKept;
     return box;
+}
+
+void eachPart(const HowToPlay& text, const std::function<void(std::string_view)>& paragraph,
+              const std::function<void()>& table) {
+    for (const std::string_view rule : text.rules) paragraph(rule);
+    paragraph(text.payTableTitle);
+    table();
+    for (const std::string_view ending : text.endings) paragraph(ending);
+}
+
+std::string howToPlayRoff(const HowToPlay& text) {
+    std::string roff;
+    eachPart(
+        text, [&](std::string_view paragraph) { roff += ".PP\n" + roffLines(paragraph); },
+        [&] {
+            roff += ".RS\n.nf\n";
+            for (const std::string& line : payTableLines(text.payTable)) roff += roffLines(line);
+            roff += ".fi\n.RE\n";
+        });
+    return roff;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,13 @@ std::string_view keys();
 
 // The pay table in words, a line for each count of yellow lamps: "2 yellow: 10 coins; with 1 red: 11; ...".
 std::vector<std::string> payTableLines(const std::vector<Payout>& table);
+
+// The paragraphs around the pay table, in order, with the table between them: how each document lays it out.
+void eachPart(const HowToPlay& text, const std::function<void(std::string_view)>& paragraph,
+              const std::function<void()>& table);
+
+// How to play in roff, for a manual page: a paragraph a .PP, the pay table's lines as they are.
+std::string howToPlayRoff(const HowToPlay& text);
 
 // The title of the box that shows it.
 std::string_view howToPlayTitle();

@@ -78,18 +78,19 @@ std::string htmlText(std::string_view text) {
 
 std::string howToPlayHtml(const HowToPlay& text) {
     std::string html;
-    for (const std::string_view rule : text.rules) html += htmlParagraph(rule);
-    html += htmlParagraph(text.payTableTitle);
-    const PayGrid grid = payGridOf(text.payTable);
-    html += "  <table>\n    <tr><td></td>";
-    for (const i16 red : grid.reds) html += "<th>" + htmlText(redHeading(red)) + "</th>";
-    html += "</tr>\n";
-    for (const i16 yellow : grid.yellows) {
-        html += "    <tr><th>" + htmlText(yellowHeading(yellow)) + "</th>";
-        for (const i16 red : grid.reds) html += "<td>" + grid.cell(yellow, red) + "</td>";
-        html += "</tr>\n";
-    }
-    html += "  </table>\n";
-    for (const std::string_view ending : text.endings) html += htmlParagraph(ending);
+    eachPart(
+        text, [&](std::string_view paragraph) { html += htmlParagraph(paragraph); },
+        [&] {
+            const PayGrid grid = payGridOf(text.payTable);
+            html += "  <table>\n    <tr><td></td>";
+            for (const i16 red : grid.reds) html += "<th>" + htmlText(redHeading(red)) + "</th>";
+            html += "</tr>\n";
+            for (const i16 yellow : grid.yellows) {
+                html += "    <tr><th>" + htmlText(yellowHeading(yellow)) + "</th>";
+                for (const i16 red : grid.reds) html += "<td>" + grid.cell(yellow, red) + "</td>";
+                html += "</tr>\n";
+            }
+            html += "  </table>\n";
+        });
     return html;
 }

@@ -15,6 +15,10 @@ bool closesAPhrase(char32_t point) {
 
 }  // namespace
 
+bool mayBreakBetween(char32_t before, char32_t after) {
+    return (isWide(before) || isWide(after)) && !closesAPhrase(after);
+}
+
 std::vector<LinePiece> linePieces(std::string_view paragraph) {
     std::vector<LinePiece> pieces;
     bool spaceBefore = false, breakable = true;
@@ -28,8 +32,7 @@ std::vector<LinePiece> linePieces(std::string_view paragraph) {
             breakable = true;
             continue;
         }
-        const bool besideWide = (isWide(previous) || isWide(character.point)) && !closesAPhrase(character.point);
-        if (breakable || besideWide) pieces.push_back({"", 0, spaceBefore});
+        if (breakable || mayBreakBetween(previous, character.point)) pieces.push_back({"", 0, spaceBefore});
         pieces.back().text += bytes;
         pieces.back().columns += columnsOf(character.point);
         spaceBefore = breakable = false;

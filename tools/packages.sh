@@ -12,9 +12,11 @@ lists="play package web windows release test"
 # zenity, which shows SDL's message boxes there; speech-dispatcher's client library (the build takes its header, whose
 # pkg-config module requires GLib's; the program opens the library when it first speaks) and libdbus for the voice a
 # blind player hears; and gettext's reader of .po files, with which the build makes the catalogues of the program's
-# words in each language from po/.
+# words in each language from po/, and its msgfmt, which writes each language's texts into the launcher and the
+# AppStream data, by the AppStream rules that appstream installs.
 play="g++ cmake ninja-build pkgconf libsdl2-dev libfreetype-dev libx11-dev libpng-dev zlib1g-dev
-fonts-ipafont-gothic libdecor-0-plugin-1-cairo zenity libspeechd-dev libglib2.0-dev libdbus-1-dev libgettextpo-dev"
+fonts-ipafont-gothic libdecor-0-plugin-1-cairo zenity libspeechd-dev libglib2.0-dev libdbus-1-dev libgettextpo-dev
+gettext appstream"
 
 # tools/package: git for the last commit's time, dpkg-buildflags and dpkg-shlibdeps, and file, which CPack uses to
 # find the binaries whose libraries the package depends on.

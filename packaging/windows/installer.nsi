@@ -2,7 +2,8 @@
 ; a Start menu shortcut, an entry in Apps & features and an uninstaller that keeps the save (uninstaller.nsi); not
 ; while the game runs from that folder. /S installs silently.
 ; packaging/windows/make_downloads.sh runs makensis with VERSION, FOUR_PART_VERSION, STAGE (the files, the
-; uninstaller among them) and OUTFILE.
+; uninstaller among them), LANGUAGES and OUTFILE. It speaks English and each language of po/ (LANGUAGES), the one
+; Windows is displayed in, else English.
 
 ; 64-bit and Unicode: Debian's wine64 runs 64-bit programs only, and NSIS's default 32-bit setup would there
 ; "succeed" and install nothing.
@@ -15,6 +16,7 @@ SetCompressor /SOLID lzma
 AllowSkipFiles off
 
 !include plimzo_install.nsh
+!include "${LANGUAGES}"
 
 Name "Plimzo"
 OutFile "${OUTFILE}"
@@ -36,7 +38,8 @@ Section
   SetOutPath "$INSTDIR"
   File "${STAGE}\Plimzo.exe"
   File "${STAGE}\LICENSE.txt"
-  File "${STAGE}\README.txt"
+  ; The README in English and in each language of po/.
+  File "${STAGE}\README*.txt"
   File "${STAGE}\LICENSE-IPA-Font.txt"
   File "${STAGE}\Uninstall.exe"
   ; The shortcut passes the launcher's flag: the save goes to %APPDATA%\Plimzo, not into the program's folder.

@@ -4,14 +4,15 @@
 # tools/windows), the zip keeps no extra attributes and lists the files in a fixed order, and zip's DOS times are read
 # in UTC.
 #
-# Usage: make_downloads.sh STAGE VERSION FOUR_PART_VERSION ZIP SETUP INSTALLER.nsi UNINSTALLER.nsi
+# Usage: make_downloads.sh STAGE VERSION FOUR_PART_VERSION ZIP SETUP INSTALLER.nsi UNINSTALLER.nsi LANGUAGES.nsh
+# (LANGUAGES.nsh: the languages and sentences of both, from make_windows_texts)
 set -eu
-stage=$1 version=$2 four_part=$3 zip_file=$4 setup=$5 script=$6 uninstaller_script=$7
+stage=$1 version=$2 four_part=$3 zip_file=$4 setup=$5 script=$6 uninstaller_script=$7 languages=$8
 epoch=${SOURCE_DATE_EPOCH:-0}
 export TZ=UTC
 nsis() {  # OUTFILE SCRIPT
     makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DFOUR_PART_VERSION="$four_part" -DSTAGE="$stage" \
-        -DOUTFILE="$1" "$2" >/dev/null
+        -DLANGUAGES="$languages" -DOUTFILE="$1" "$2" >/dev/null
 }
 
 rm -f "$stage/Uninstall.exe"
@@ -21,7 +22,9 @@ find "$stage" -type f -exec chmod 0644 {} +
 find "$stage" -exec touch -h -d "@$epoch" {} +
 
 rm -f "$zip_file"
-(cd "$stage" && zip -X -D -q -9 "$zip_file" Plimzo.exe README.txt LICENSE.txt LICENSE-IPA-Font.txt)
+# The READMEs in every language, README.txt (English) first, the others by name.
+(cd "$stage" && zip -X -D -q -9 "$zip_file" Plimzo.exe README.txt $(LC_ALL=C ls README.*.txt) LICENSE.txt \
+    LICENSE-IPA-Font.txt)
 
 rm -f "$setup"
 nsis "$setup" "$script"

@@ -1,5 +1,5 @@
 ; What the setup and the uninstaller share: the entry in Apps & features, and the check for a running game that each
-; makes before it changes anything.
+; makes before it changes anything. Their sentences are the LangStrings of LANGUAGES (make_windows_texts).
 
 !include LogicLib.nsh
 
@@ -21,9 +21,7 @@ Function CloseRunningPlimzo
   ${If} $0 P<> -1
     System::Call 'kernel32::CloseHandle(p r0)'
   ${ElseIf} $1 = ${ERROR_SHARING_VIOLATION}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-      "Plimzo is running. Close the game, then choose Retry.$\r$\nCancel leaves Plimzo as it is." \
-      /SD IDCANCEL IDRETRY retry
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(RUNNING)" /SD IDCANCEL IDRETRY retry
     SetErrorLevel 2
     Quit
   ${EndIf}

@@ -4,7 +4,8 @@
 ; once with status 0, so whoever ran it could never learn that nothing was removed. This one does the work itself and
 ; ends with its outcome; only its own file, which Windows holds while it runs, is left to a copy of it in %TEMP%
 ; (started with /finish=PID), which removes that file and the emptied folder once this one has ended.
-; packaging/windows/make_downloads.sh runs makensis with VERSION, FOUR_PART_VERSION, STAGE and OUTFILE.
+; packaging/windows/make_downloads.sh runs makensis with VERSION, FOUR_PART_VERSION, STAGE, LANGUAGES and OUTFILE;
+; it speaks the setup's languages.
 
 Unicode true
 Target amd64-unicode
@@ -13,11 +14,12 @@ SetCompressor /SOLID lzma
 
 !include FileFunc.nsh
 !include plimzo_install.nsh
+!include "${LANGUAGES}"
 
 Name "Plimzo"
-Caption "Plimzo Uninstall"
-SubCaption 3 ": Removing"
-CompletedText "Plimzo has been removed; the coins and the record stay."
+Caption "$(UNINSTALL_CAPTION)"
+SubCaption 3 "$(REMOVING)"
+CompletedText "$(REMOVED)"
 OutFile "${OUTFILE}"
 Icon "${STAGE}\Plimzo.ico"
 ShowInstDetails nevershow
@@ -38,7 +40,7 @@ Function .onInit
     Quit
   ${EndIf}
   StrCpy $INSTDIR $EXEDIR
-  MessageBox MB_YESNO|MB_ICONQUESTION "Remove Plimzo from this computer? The coins and the record stay." \
+  MessageBox MB_YESNO|MB_ICONQUESTION "$(REMOVE_QUESTION)" \
     /SD IDYES IDYES +3
   SetErrorLevel 1
   Quit
@@ -50,13 +52,13 @@ Section
   ClearErrors
   Delete "$INSTDIR\Plimzo.exe"
   ${If} ${Errors}
-    MessageBox MB_OK|MB_ICONSTOP "Plimzo.exe could not be removed; Plimzo is left as it is." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "$(NOT_REMOVED)" /SD IDOK
     SetErrorLevel 2
     Quit
   ${EndIf}
   Delete "$SMPROGRAMS\Plimzo.lnk"
   Delete "$INSTDIR\LICENSE.txt"
-  Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\README*.txt"
   Delete "$INSTDIR\LICENSE-IPA-Font.txt"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ; This file last, by a copy of this program that waits for this one to end.

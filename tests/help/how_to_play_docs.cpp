@@ -22,15 +22,6 @@ namespace {
 constexpr std::string_view kWhence = "How to play: written from app/how_to_play.cpp by tests/help/how_to_play_docs";
 constexpr std::string_view kEnd = "End of How to play";
 
-// The paragraphs around the pay table, in order, with the table between them.
-void eachPart(const HowToPlay& text, const std::function<void(std::string_view)>& paragraph,
-              const std::function<void()>& table) {
-    for (const std::string_view rule : text.rules) paragraph(rule);
-    paragraph(text.payTableTitle);
-    table();
-    for (const std::string_view ending : text.endings) paragraph(ending);
-}
-
 std::string asMarkdown(const HowToPlay& text) {
     std::string markdown;
     eachPart(
@@ -54,34 +45,6 @@ std::string asMarkdown(const HowToPlay& text) {
     return markdown;
 }
 
-// roff: a sentence a line, as groff wants for its spacing; a line never starts with a control character.
-std::string roffLines(std::string_view paragraph) {
-    std::string text;
-    for (const char c : paragraph) text += c == '\\' ? std::string("\\e") : std::string(1, c);
-    for (std::size_t at = text.find(". "); at != std::string::npos; at = text.find(". ", at + 1)) text[at + 1] = '\n';
-    text += '\n';
-    std::string lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find('\n', start);
-        const std::string line = text.substr(start, end + 1 - start);
-        lines += (line[0] == '.' || line[0] == '\'' ? "\\&" : "") + line;
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::string asRoff(const HowToPlay& text) {
-    std::string roff;
-    eachPart(
-        text, [&](std::string_view paragraph) { roff += ".PP\n" + roffLines(paragraph); },
-        [&] {
-            roff += ".RS\n.nf\n";
-            for (const std::string& line : payTableLines(text.payTable)) roff += roffLines(line);
-            roff += ".fi\n.RE\n";
-        });
-    return roff;
-}
-
 struct Document {
     std::string path;  // from the source root
     std::string begin, end;
@@ -90,7 +53,7 @@ struct Document {
 
 const Document kDocuments[] = {
     {"README.md", "<!-- " + std::string(kWhence) + " -->", "<!-- " + std::string(kEnd) + " -->", asMarkdown},
-    {"packaging/plimzo.6", ".\\\" " + std::string(kWhence), ".\\\" " + std::string(kEnd), asRoff},
+    {"packaging/plimzo.6", ".\\\" " + std::string(kWhence), ".\\\" " + std::string(kEnd), howToPlayRoff},
     {"app/web/shell.html", "  <!-- " + std::string(kWhence) + " -->", "  <!-- " + std::string(kEnd) + " -->", howToPlayHtml},
 };
 

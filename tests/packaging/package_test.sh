@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Plimzo's .deb twice, from two clones of HEAD in two folders, and checks it as a Debian maintainer would: the
 # same bytes both times, lintian and hardening-check clean, every file where a desktop looks for it, both validators,
-# and the packaged program itself: its command line, where terminal and launcher starts keep the save, its WM_CLASS.
+# and the packaged program itself: its command line, where terminal and launcher starts keep the save, its WM_CLASS;
+# and the launcher's texts, the AppStream data's and a manual page in every language of po/.
 # Usage: package_test.sh SOURCE_DIR. It builds what is committed there (tools/copy-sources): uncommitted changes are
 # not in the copies.
 set -u
@@ -110,6 +111,32 @@ check "appstreamcli accepts the AppStream data" appstreamcli validate --no-net -
 check "the AppStream data's newest release is the package's version" \
     test "$(grep -o -m 1 '<release version="[^"]*"' "$metainfo")" = "<release version=\"$version\""
 check "the AppStream data says MIT" grep -q '<project_license>MIT</project_license>' "$metainfo"
+
+# ---- Every language of po/: the launcher's and the AppStream data's texts, and a manual page ----
+
+# rendered LANG: the language's page as man shows it in an 80-column terminal; groff's warnings to $work/LANG.troff.
+rendered() {
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/$1/man6/plimzo.6.gz" 2>"$work/$1.troff" | col -bx
+}
+for po in "$source_dir"/po/*.po; do
+    language=$(basename "$po" .po)
+    for key in Name GenericName Comment Keywords; do
+        check "the launcher has $key[$language]" grep -q "^$key\[$language\]=." "$desktop"
+    done
+    check "the AppStream summary is in $language" grep -q "<summary xml:lang=\"$language\">" "$metainfo"
+    check "and each paragraph of its description" \
+        test "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" = "$(grep -c '<p>' "$metainfo")"
+    check "the manual page in $language is in /usr/share/man/$language/man6" \
+        bash -c "zcat '$root/usr/share/man/$language/man6/plimzo.6.gz' | grep -q '^\.TH PLIMZO 6'"
+    rendered "$language" >"$work/$language.page"
+    check "man shows it without a warning from groff" test ! -s "$work/$language.troff"
+    # groff breaks lines at spaces alone: without the page's own break points Japanese would run past the edge.
+    check "within the terminal's 80 columns" test "$(LC_ALL=C.UTF-8 wc -L <"$work/$language.page")" -le 80
+done
+# The Japanese page says what the program says in Japanese: its headings, How to play, the options.
+for line in 名前 遊び方 オプション "このヘルプを表示して終わります" "答えが明かされたときの払い戻し:"; do
+    check "the Japanese page has \"$line\"" grep -q "$line" "$work/ja.page"
+done
 
 # ---- The command line: no window, no save ----
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What a Windows player downloads: Plimzo.exe a 64-bit GUI program needing no DLL but Windows' own, with its icon,
-# version and manifest; the zip holding exactly the program, its README and the two licences; and all three the same
+# version and manifest; the zip holding exactly the program, its README in English and each language of po/ and the
+# two licences; and all three the same
 # bytes from two copies of the commit built in different folders (tools/windows in each).
 # Usage: downloads_test.sh SOURCE_ROOT DOWNLOADS_DIR   (DOWNLOADS_DIR: the suite's build of the working tree)
 set -u
@@ -38,11 +39,26 @@ check "and the UTF-8 code page" grep -qa '<activeCodePage[^>]*>UTF-8<' "$work/re
 check "and the common controls 6" grep -qa 'Microsoft.Windows.Common-Controls' "$work/resources"
 check "its icon holds four sizes (16, 32, 48 and 256 px)" test "$(grep -c '^[0-9]* 3 /\* RT_ICON \*/' <<<"$resources")" = 4
 
-check "the zip holds exactly the program, its README and the two licences" \
-    test "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE-IPA-Font.txt LICENSE.txt Plimzo.exe README.txt "
+# README.txt in English, and README.LANG.txt in each language of po/.
+readmes=README.txt
+for po in "$root"/po/*.po; do readmes+=" README.$(basename "$po" .po).txt"; done
+expected=$(tr ' ' '\n' <<<"LICENSE-IPA-Font.txt LICENSE.txt Plimzo.exe $readmes" | LC_ALL=C sort | tr '\n' ' ')
+check "the zip holds exactly the program, its README in each language and the two licences" \
+    test "$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')" = "$expected"
 unzip -q -d "$work/unzipped" "$zip"
 check "the zipped program is the one built" cmp -s "$work/unzipped/Plimzo.exe" "$exe"
-check "the README is written for Windows: CRLF line ends" grep -q $'\r$' "$work/unzipped/README.txt"
+for readme in $readmes; do
+    check "$readme is written for Windows: CRLF line ends" grep -q $'\r$' "$work/unzipped/$readme"
+    # Notepad's columns: no line wider than 78, a wide character taking two.
+    check "and lines of at most 78 columns" \
+        test "$(tr -d '\r' <"$work/unzipped/$readme" | LC_ALL=C.UTF-8 wc -L)" -le 78
+done
+# The Japanese README opens with the mark Notepad knows UTF-8 by, and says in Japanese what the English one says.
+check "README.ja.txt is UTF-8 with its byte order mark" test "$(head -c 3 "$work/unzipped/README.ja.txt" | od -An -tx1)" = " ef bb bf"
+check "and is the same README in Japanese, its title the catalogue's" \
+    grep -q "^"$'\xef\xbb\xbf'"Plimzo $version Windows版"$'\r$' "$work/unzipped/README.ja.txt"
+check "with as many sections as the English one" test "$(grep -c '^---*'$'\r$' "$work/unzipped/README.ja.txt")" = \
+    "$(grep -c '^---*'$'\r$' "$work/unzipped/README.txt")"
 
 # Two copies of the commit in different folders, each built whole by tools/windows.
 for clone in one two-with-a-longer-name; do

@@ -3,7 +3,8 @@
 # %LOCALAPPDATA%\Programs\Plimzo, the Start menu's shortcut, the entry in Apps & features; the shortcut starts the
 # game, which keeps its save in %APPDATA%\Plimzo; while the game runs, a silent upgrade and a silent uninstall fail
 # and change nothing, as a player's Cancel does, and once it is closed (when asked, then Retry) both succeed; the
-# uninstaller removes the program and leaves the save. Nothing of it reaches the real home's menus.
+# uninstaller removes the program and leaves the save; on a Windows in Japanese both speak Japanese. Nothing of it
+# reaches the real home's menus.
 # Usage: setup_e2e.sh PATH_TO_LINUX_PLIMZO HELPERS_DIR PLIMZO_EXE SETUP_EXE   (as windows_e2e.sh)
 setup=$(realpath "$4")
 version=$(basename "$setup" | sed 's/^Plimzo-\(.*\)-setup\.exe$/\1/')  # the setup's name carries its version
@@ -26,7 +27,7 @@ check "the setup installs silently and ends with status 0" "$wine" "$setup" /S
 programs=$(unix_path "$(windows_variable LOCALAPPDATA)\\Programs\\Plimzo")
 roaming=$(unix_path "$(windows_variable APPDATA)")
 shortcut="$(windows_variable APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Plimzo.lnk"
-for file in Plimzo.exe README.txt LICENSE.txt LICENSE-IPA-Font.txt Uninstall.exe; do
+for file in Plimzo.exe README.txt README.ja.txt LICENSE.txt LICENSE-IPA-Font.txt Uninstall.exe; do
     check "it installs $file into %LOCALAPPDATA%\\Programs\\Plimzo" test -f "$programs/$file"
 done
 check "the installed program is the one built" cmp -s "$programs/Plimzo.exe" "$exe"
@@ -117,6 +118,7 @@ start_installed_game
 "$wine" "$setup" 2>/dev/null &
 installer=$!
 check "the setup shows its folder page" await_titled "Plimzo Setup: Installation Folder"
+shoot "$titled" setup
 press "$titled" Return
 check "Install asks to close the running game" await_titled "Plimzo Setup"
 shoot "$titled" setup-running
@@ -126,6 +128,31 @@ check "Retry installs: the setup completes" await_titled "Plimzo Setup: Complete
 press "$titled" Return
 check "and ends with status 0 once closed" await_exit "$installer"
 check "the README and the version in Apps & features are the new ones" upgraded
+
+# ---- A Windows in Japanese: the setup and the uninstaller speak it (NSIS's table, the catalogue's sentences) ----
+# Wine takes the user's display language from the locale. A Japanese Windows has its Japanese fonts, which Windows'
+# message boxes fall back to for the characters Tahoma lacks: this Wine has Debian's IPA Gothic in their place.
+in_japanese() { LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8 "$@"; }
+for face in "MS UI Gothic" "MS Gothic"; do
+    "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d IPAGothic /f >/dev/null 2>&1
+done
+before=$(installed_state)
+in_japanese "$wine" "$programs/Uninstall.exe" 2>/dev/null &
+uninstaller=$!
+check "in Japanese, the uninstaller asks in a box of its Japanese caption" await_titled "Plimzo アンインストール"
+shoot "$titled" uninstall-ja
+# No: いいえ(N).
+press "$titled" n
+check "No ends it with a non-zero status" await_refusal "$uninstaller"
+check "and nothing changed" unchanged "$before"
+in_japanese "$wine" "$setup" 2>/dev/null &
+installer=$!
+check "in Japanese, the setup shows its folder page under NSIS's Japanese caption" \
+    await_titled "Plimzo セットアップ:インストール フォルダ"
+shoot "$titled" setup-ja
+press "$titled" Escape
+check "Cancel ends it with a non-zero status" await_refusal "$installer"
+check "and nothing changed" unchanged "$before"
 
 check "the uninstaller runs silently" "$wine" "$programs/Uninstall.exe" /S
 # Its own file goes a moment later: a copy of it in %TEMP% removes it, and the folder, once it has ended.
