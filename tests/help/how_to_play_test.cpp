@@ -105,11 +105,12 @@ TEST(HowToPlay, EveryPayTableListsWhatScoringGivesWithPaytablesCoins) {
     for (const auto& [where, shown] : cases) EXPECT_EQ(shown, expected) << where;
 }
 
-// Wherever a player reads about the game, F1 is named; --help's own test asks the same of it.
+// Wherever a player reads about the game, F1 is named; --help's own test asks the same of it. The AppStream data and
+// the Windows README are made at build time: their English source is read.
 TEST(HowToPlay, EveryDocumentForPlayersSaysThatF1ShowsHowToPlay) {
     const std::regex saysF1(R"(F1[^.]*shows\s+how\s+to\s+play)");
-    for (const char* document : {"README.md", "packaging/plimzo.6", "packaging/io.plimzo.Plimzo.metainfo.xml",
-                                 "packaging/windows/README.txt", "app/web/shell.html"})
+    for (const char* document : {"README.md", "packaging/plimzo.6", "packaging/io.plimzo.Plimzo.metainfo.xml.in",
+                                 "packaging/windows/making/make_windows_texts.cpp", "app/web/shell.html"})
         EXPECT_TRUE(std::regex_search(fileText(document), saysF1)) << document;
 }
 
