@@ -130,12 +130,8 @@ check "and ends with status 0 once closed" await_exit "$installer"
 check "the README and the version in Apps & features are the new ones" upgraded
 
 # ---- A Windows in Japanese: the setup and the uninstaller speak it (NSIS's table, the catalogue's sentences) ----
-# Wine takes the user's display language from the locale. A Japanese Windows has its Japanese fonts, which Windows'
-# message boxes fall back to for the characters Tahoma lacks: this Wine has Debian's IPA Gothic in their place.
-in_japanese() { LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8 "$@"; }
-for face in "MS UI Gothic" "MS Gothic"; do
-    "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d IPAGothic /f >/dev/null 2>&1
-done
+speak_japanese || { echo "cannot make a Windows in Japanese"; exit 1; }
+in_japanese() { env "${japanese[@]}" "$@"; }
 before=$(installed_state)
 in_japanese "$wine" "$programs/Uninstall.exe" 2>/dev/null &
 uninstaller=$!

@@ -123,14 +123,7 @@ check "How to play: the log-off keeps the coins of that moment: the coin the tur
     save_exact "$WORK/how-to-play/Plimzo.dat" 32 44
 
 # ---- F1 for a player whose Windows is in Japanese: the box in Japanese ----
-# Wine takes the user's languages from the Linux locale, which must exist for that: made for the test where the system
-# has none in Japanese (localedef, from Debian's locales).
-japanese=(LC_ALL=ja_JP.UTF-8)
-if [[ $(LC_ALL=ja_JP.UTF-8 locale charmap 2>/dev/null) != UTF-8 ]]; then
-    mkdir -p "$WORK/locale"
-    localedef -i ja_JP -f UTF-8 "$WORK/locale/ja_JP.UTF-8" || { echo "cannot make a Japanese locale"; exit 1; }
-    japanese+=(LOCPATH="$WORK/locale")
-fi
+speak_japanese || { echo "cannot make a Windows in Japanese"; exit 1; }
 mkdir -p "$WORK/japanese"
 write_save "$WORK/japanese/Plimzo.dat" 33 44
 check "Japanese: Plimzo.exe opens its window" start_game "$WORK/japanese" "${japanese[@]}"
