@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_scale.h"
+#include "app/scale_factors.h"
 #include "game/puzzle.h"
 #include "game/game.h"
 #include "testing/memory_save_store.h"

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/window_scale.h"
+#include "app/scale_factors.h"
 #include "ui/sdl/painter.h"
 #include "ui/sdl/scale.h"
 #include "ui/sdl/window.h"

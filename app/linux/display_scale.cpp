@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "app/window_scale.h"
+#include "app/scale_factors.h"
 #include "game/layout.h"
 #include "ui/sdl/scale.h"
 

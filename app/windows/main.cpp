@@ -9,7 +9,7 @@
 #include "app/how_to_play.h"
 #include "app/play.h"
 #include "app/usage.h"
-#include "app/window_scale.h"
+#include "app/scale_factors.h"
 #include "language/catalogue.h"
 #include "language/chosen_language.h"
 #include "language/translation.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/window_scale.h"
+#include "app/scale_factors.h"
 #include "game/layout.h"
 
 namespace {

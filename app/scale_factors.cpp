@@ -1,5 +1,5 @@
 // The factor the player forces, and the measures of a display's usable area the front ends choose theirs by.
-#include "window_scale.h"
+#include "scale_factors.h"
 
 #include <algorithm>
 #include <string_view>

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/window_scale.h"
+#include "app/scale_factors.h"
 #include "game/layout.h"
 
 namespace {
