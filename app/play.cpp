@@ -11,7 +11,7 @@
 #include "game/game.h"
 #include "game/puzzle.h"
 #include "language/translation.h"
-#include "platform/one_copy.h"
+#include "save/one_copy.h"
 #include "store_on_change.h"
 #include "ui/endings.h"
 #include "ui/tell.h"

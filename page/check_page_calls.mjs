@@ -15,7 +15,7 @@ const HEADER = 'page/page_calls.h';
 const SHELL = 'app/web/shell.html';
 const SCRIPTS = 'app/web';
 // The game's sources, where nothing but page_calls.h may reach the page's JavaScript.
-const GAME_SOURCES = ['app', 'assets', 'game', 'platform', 'text', 'ui'];
+const GAME_SOURCES = ['app', 'assets', 'game', 'save', 'text', 'ui'];
 
 // A C++ parameter or return type as WebAssembly passes it, in Emscripten's signature letters.
 const WASM_TYPE = { void: 'v', bool: 'i', int: 'i', double: 'd' };

@@ -8,7 +8,7 @@ extern "C" {
 
 // ---- The page's, called by the game ----
 
-// Waits, the browser's thread given back, until this tab holds the page's one-tab lock (platform/web/one_copy.cpp).
+// Waits, the browser's thread given back, until this tab holds the page's one-tab lock (save/web/one_copy.cpp).
 void takeTabLock();
 
 // Opens the save's item in localStorage for reading: 1 when there is one, 0 when there is none or storage refuses.

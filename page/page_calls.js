@@ -9,7 +9,7 @@
 //   Module.onSaveStored(line, stored)  each store but an overtaken one, kept or refused (coins_kept.js)
 // The elements they write to are found by their ids in app/web/shell.html.
 mergeInto(LibraryManager.library, {
-  // ---- One tab at a time (platform/web/one_copy.cpp) ----
+  // ---- One tab at a time (save/web/one_copy.cpp) ----
 
   // The lock itself was asked for as soon as the page's script ran, so that the browser grants it while the game's
   // WebAssembly compiles.
@@ -20,7 +20,7 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // ---- The save in localStorage (platform/web/local_storage_store.cpp) ----
+  // ---- The save in localStorage (save/web/local_storage_store.cpp) ----
 
   // seen: the line as this tab last read or stored it (null: there was none; not yet set: storage has not answered);
   // reading: the item opened for reading, { line, at } the next character's place.

@@ -9,13 +9,13 @@ include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](\.\./)*'
 platform='(unistd\.h|fcntl\.h|sys/|pthread\.h|signal\.h|dirent\.h|windows\.h|winbase\.h|shlobj\.h|X11/|fontconfig/|ft2build\.h|freetype/|emscripten)'
 
 # Each shared place; "files" means only the files directly in the folder, "tree" the folder and all below it. A
-# platform's own folders (ui/linux, ui/web, platform/posix, platform/linux, platform/web, app/linux, app/web, and
+# platform's own folders (ui/linux, ui/web, save/posix, save/linux, save/web, app/linux, app/web, and
 # their like for a new platform) are not shared, and neither is the faces' baking at build time (ui/text/baking,
 # FreeType).
 checks=(
   "text;tree;$platform;the text every layer shares includes a platform's header"
   "language;tree;$platform;the player's language, shared by every platform, includes a platform's header"
-  "game;tree;(ui/|platform/|app/|SDL|$platform);the rules include a platform's or another layer's header"
+  "game;tree;(ui/|save/|app/|SDL|$platform);the rules include a platform's or another layer's header"
   "assets;tree;$platform;the pictures include a platform's header"
   "ui/sdl;tree;$platform;the SDL window, shared by every platform, includes a platform's header"
   "ui/input;tree;(SDL|$platform);what a press on the window means includes SDL's or a platform's header"
@@ -23,7 +23,7 @@ checks=(
   "ui/headless;tree;$platform;the headless window includes a platform's header"
   "ui/speech;files;(SDL|$platform);what a player hears, the same on every front end, includes SDL's or a platform's header"
   "ui;files;$platform;a seam every platform fills includes a platform's header"
-  "platform;files;$platform;a promise every platform keeps includes a platform's header"
+  "save;files;$platform;the save and the one-copy promise every platform keeps include a platform's header"
   "app;files;$platform;what every front end shares includes a platform's header"
   "testing;tree;$platform;what the tests share includes a platform's header"
 )

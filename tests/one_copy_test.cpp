@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/one_copy.h"
+#include "save/one_copy.h"
 #include "scratch_folder.h"
 
 namespace fs = std::filesystem;

@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "fixtures.h"
-#include "platform/posix/posix_save_file.h"
-#include "platform/save_file_store.h"
+#include "save/posix/posix_save_file.h"
+#include "save/save_file_store.h"
 #include "scratch_folder.h"
 #include "game/save_file.h"
 #include "testing/file_bytes.h"

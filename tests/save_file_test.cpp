@@ -15,9 +15,9 @@
 #include "language/catalogue.h"
 #include "language/chosen_language.h"
 #include "language/translation.h"
-#include "platform/posix/save_file_writer.h"
-#include "platform/save_file_reading.h"
-#include "platform/save_file_store.h"
+#include "save/posix/save_file_writer.h"
+#include "save/save_file_reading.h"
+#include "save/save_file_store.h"
 #include "scratch_folder.h"
 #include "game/save_file.h"
 

@@ -12,8 +12,8 @@
 
 #include "game/save_file.h"
 #include "language/translation.h"
-#include "platform/save_file_reading.h"
-#include "platform/save_file_store.h"
+#include "save/save_file_reading.h"
+#include "save/save_file_store.h"
 #include "text/quoted.h"
 
 namespace fs = std::filesystem;

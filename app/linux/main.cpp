@@ -7,7 +7,7 @@
 #include "app/usage.h"
 #include "display_scale.h"
 #include "language/translation.h"
-#include "platform/save_file_store.h"
+#include "save/save_file_store.h"
 #include "start_up.h"
 #include "ui/sdl/own_box.h"
 #include "ui/sdl/window.h"

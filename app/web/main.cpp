@@ -12,7 +12,7 @@
 #include "page.h"
 #include "page/page_calls.h"
 #include "page_controls.h"
-#include "platform/web/local_storage_store.h"
+#include "save/web/local_storage_store.h"
 #include "ui/sdl/window.h"
 #include "ui/speech/sentences.h"
 #include "ui/speech/web/live_region_voice.h"

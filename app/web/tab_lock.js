@@ -5,7 +5,7 @@
 // old self still letting go of it, so the notice waits half a second; after it the page waits on until the other tab
 // is closed, and then plays. Web Locks exist on secure origins only: on plain HTTP (a LAN address) the tabs settle it
 // among themselves over a BroadcastChannel. And whatever the lock, the save refuses to store over a line another tab
-// stored in the meantime (platform/web): a tab so overtaken stops, says so, and starts afresh from the stored line.
+// stored in the meantime (save/web): a tab so overtaken stops, says so, and starts afresh from the stored line.
 (() => {
   const NAME = 'Plimzo.dat';
   const PATIENCE_MS = 500;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "language/translation.h"
-#include "platform/windows/system_message.h"
+#include "save/windows/system_message.h"
 
 std::optional<std::string> enterLauncherFolder() {
     wchar_t* roaming = nullptr;

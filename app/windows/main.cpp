@@ -17,7 +17,7 @@
 #include "display_languages.h"
 #include "launcher_folder.h"
 #include "monitor_scale.h"
-#include "platform/save_file_store.h"
+#include "save/save_file_store.h"
 #include "ui/sdl/message_box.h"
 #include "ui/sdl/window.h"
 #include "ui/speech/sentences.h"

@@ -12,7 +12,7 @@
 
 #include "app/play.h"
 #include "game/save_file.h"
-#include "platform/one_copy.h"
+#include "save/one_copy.h"
 #include "scratch_folder.h"
 #include "testing/memory_save_store.h"
 #include "ui/endings.h"

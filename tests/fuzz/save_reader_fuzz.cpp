@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/save_file.h"
-#include "platform/save_file_reading.h"
+#include "save/save_file_reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

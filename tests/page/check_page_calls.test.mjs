@@ -11,7 +11,7 @@ import { fileURLToPath } from 'node:url';
 import { checkPageCalls } from '../../page/check_page_calls.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const FOLDERS = ['page', 'app/web', 'platform/web', 'ui/web', 'ui/speech/web'];
+const FOLDERS = ['page', 'app/web', 'save/web', 'ui/web', 'ui/speech/web'];
 const scratch = mkdtempSync(join(tmpdir(), 'page-calls-'));
 after(() => rmSync(scratch, { recursive: true, force: true }));
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/one_copy.h"
+#include "save/one_copy.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "game/save_file.h"
-#include "platform/save_file_store.h"
-#include "platform/windows/windows_save_file.h"
+#include "save/save_file_store.h"
+#include "save/windows/windows_save_file.h"
 #include "scratch_folder.h"
 
 namespace {

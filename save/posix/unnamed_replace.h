@@ -1,5 +1,5 @@
 // The writer's first way, where the system has it: a file without a name, named once it is complete and on the disk,
-// so that a kill while writing leaves nothing. Each system's own folder fills this in (platform/linux: O_TMPFILE).
+// so that a kill while writing leaves nothing. Each system's own folder fills this in (save/linux: O_TMPFILE).
 #pragma once
 
 #include "replace_steps.h"

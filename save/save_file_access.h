@@ -32,7 +32,7 @@ struct SaveFileOpening {
 };
 
 // One save file on one platform. These operations only say what happened; what the game does about it is the
-// store's (platform/save_file_store.h), the same on every platform.
+// store's (save/save_file_store.h), the same on every platform.
 class SaveFileAccess {
 public:
     virtual ~SaveFileAccess() = default;

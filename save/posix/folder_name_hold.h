@@ -5,5 +5,5 @@
 #include <string>
 
 // The hold, an open descriptor, or -1 where the system has none or it could not be had; taken tells whether another
-// copy of the game has it. Each system's own folder fills this in (platform/linux: an abstract socket).
+// copy of the game has it. Each system's own folder fills this in (save/linux: an abstract socket).
 int holdFolderName(const std::string& folder, bool& taken);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/save_file_access.h"
+#include "save/save_file_access.h"
 #include "save_file_reader.h"
 #include "save_file_writer.h"
 

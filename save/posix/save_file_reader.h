@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "platform/save_file_access.h"
+#include "save/save_file_access.h"
 
 // Reads like read(2); replaceable so that tests can make a disk fail part-way through the file.
 using ReadStep = std::function<ssize_t(int fd, char* buffer, std::size_t size)>;

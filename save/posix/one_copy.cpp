@@ -1,8 +1,8 @@
 // One copy per save on POSIX: the folder of the file the save resolves to is held by an advisory lock (flock, not in
 // POSIX's text but in every BSD, macOS and Linux) on the folder itself, which other machines sharing it over NFS see
-// too, and by the system's second hold where it has one (platform/posix/folder_name_hold.h). Both go with the
+// too, and by the system's second hold where it has one (save/posix/folder_name_hold.h). Both go with the
 // process, so a crash or a kill never leaves them stale; nothing is created in the folder.
-#include "platform/one_copy.h"
+#include "save/one_copy.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "file_descriptor.h"
-#include "platform/temporary_names.h"
+#include "save/temporary_names.h"
 #include "save_write_steps.h"
 
 // How one way of storing the line ended; the error is errno at the moment it went wrong.

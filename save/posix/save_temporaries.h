@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/temporary_names.h"
+#include "save/temporary_names.h"
 
 // The folder a file lies in: its temporary files go there, so that the rename stays within one file system.
 std::string folderOf(const std::string& path);

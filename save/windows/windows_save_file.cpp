@@ -3,7 +3,7 @@
 
 #include "handle.h"
 #include "language/translation.h"
-#include "platform/temporary_names.h"
+#include "save/temporary_names.h"
 #include "system_message.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // taskkill /F never leaves it stale, and nothing is created in the folder. A folder that cannot be opened is named
 // by a hash of its full path, upper-cased as NTFS compares names; where no mutex can be made the game plays
 // unlocked.
-#include "platform/one_copy.h"
+#include "save/one_copy.h"
 
 #include <windows.h>
 

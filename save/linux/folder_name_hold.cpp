@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "platform/posix/folder_name_hold.h"
+#include "save/posix/folder_name_hold.h"
 
 int holdFolderName(const std::string& folder, bool& taken) {
     struct stat info {};

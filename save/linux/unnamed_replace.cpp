@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/posix/save_temporaries.h"
-#include "platform/posix/unnamed_replace.h"
+#include "save/posix/save_temporaries.h"
+#include "save/posix/unnamed_replace.h"
 
 namespace {
 

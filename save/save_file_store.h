@@ -1,5 +1,5 @@
 // The desktop's save: the file "Plimzo.dat", kept by the same rules on every platform over the platform's file
-// operations (platform/save_file_access.h).
+// operations (save/save_file_access.h).
 #pragma once
 
 #include <chrono>

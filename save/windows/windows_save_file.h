@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/save_file_access.h"
+#include "save/save_file_access.h"
 
 // Writes every byte to the file, or returns false with the thread's last error set; replaceable so that tests can
 // make a disk fail part-way.
