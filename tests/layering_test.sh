@@ -22,6 +22,7 @@ checks=(
   "ui/text;files;$platform;the text path includes a platform's header"
   "ui/headless;tree;$platform;the headless window includes a platform's header"
   "ui/speech;files;(SDL|$platform);what a player hears, the same on every front end, includes SDL's or a platform's header"
+  "ui/controls;tree;(SDL|$platform);what the controls read as, the same on every front end, includes SDL's or a platform's header"
   "ui;files;$platform;a seam every platform fills includes a platform's header"
   "save;files;$platform;the save and the one-copy promise every platform keeps include a platform's header"
   "app;files;$platform;what every front end shares includes a platform's header"

@@ -3,7 +3,7 @@
 
 #include "game/layout.h"
 #include "page/page_calls.h"
-#include "ui/speech/control_names.h"
+#include "ui/controls/control_names.h"
 
 namespace {
 

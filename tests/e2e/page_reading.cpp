@@ -8,7 +8,7 @@
 #include "language/catalogue.h"
 #include "language/chosen_language.h"
 #include "language/translation.h"
-#include "ui/speech/control_names.h"
+#include "ui/controls/control_names.h"
 #include "ui/speech/sentences.h"
 
 int main(int argc, char** argv) {
