@@ -49,7 +49,12 @@ std::string_view translatedIn(std::string_view context, std::string_view message
 }
 
 std::string_view translatedCount(std::string_view one, std::string_view many, unsigned long count) {
-    if (const Translation* translation = lookedUp({}, one))
+    return translatedCountIn({}, one, many, count);
+}
+
+std::string_view translatedCountIn(std::string_view context, std::string_view one, std::string_view many,
+                                   unsigned long count) {
+    if (const Translation* translation = lookedUp(context, one))
         return form(translation->forms, chosen->pluralForm(count));
     return count == 1 ? one : many;
 }
