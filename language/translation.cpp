@@ -37,8 +37,6 @@ std::string_view form(std::string_view forms, unsigned long index) {
 
 void useCatalogue(const Catalogue* catalogue) { chosen = catalogue; }
 
-const Catalogue* catalogueInUse() { return chosen; }
-
 std::string_view languageCode() { return chosen ? chosen->language : "en"; }
 
 std::string_view translated(std::string_view message) { return translatedIn({}, message); }

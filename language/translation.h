@@ -12,7 +12,6 @@ struct Catalogue;
 // The language the messages are translated into from now on; null for English. Chosen once at the start, before any
 // other thread asks.
 void useCatalogue(const Catalogue* catalogue);
-const Catalogue* catalogueInUse();
 // The language of what the program says: "ja", or "en" for English (a voice chooses its speaker by it).
 std::string_view languageCode();
 
