@@ -1,4 +1,5 @@
-// The spoken name of each of the ten pictures on the reels: what a voice says where the window shows a picture.
+// The spoken name of each of the ten pictures on the reels, in the player's language: what a voice says where the
+// window shows a picture.
 #pragma once
 
 #include <cstdint>

@@ -37,8 +37,6 @@ std::string_view form(std::string_view forms, unsigned long index) {
 
 void useCatalogue(const Catalogue* catalogue) { chosen = catalogue; }
 
-const Catalogue* catalogueInUse() { return chosen; }
-
 std::string_view languageCode() { return chosen ? chosen->language : "en"; }
 
 std::string_view translated(std::string_view message) { return translatedIn({}, message); }
@@ -49,7 +47,12 @@ std::string_view translatedIn(std::string_view context, std::string_view message
 }
 
 std::string_view translatedCount(std::string_view one, std::string_view many, unsigned long count) {
-    if (const Translation* translation = lookedUp({}, one))
+    return translatedCountIn({}, one, many, count);
+}
+
+std::string_view translatedCountIn(std::string_view context, std::string_view one, std::string_view many,
+                                   unsigned long count) {
+    if (const Translation* translation = lookedUp(context, one))
         return form(translation->forms, chosen->pluralForm(count));
     return count == 1 ? one : many;
 }

@@ -12,7 +12,6 @@ struct Catalogue;
 // The language the messages are translated into from now on; null for English. Chosen once at the start, before any
 // other thread asks.
 void useCatalogue(const Catalogue* catalogue);
-const Catalogue* catalogueInUse();
 // The language of what the program says: "ja", or "en" for English (a voice chooses its speaker by it).
 std::string_view languageCode();
 
@@ -24,6 +23,9 @@ std::string_view translatedIn(std::string_view context, std::string_view message
 // A message that counts something: `one` for a count of 1 in English, `many` for every other; a translation has as
 // many forms as its language needs.
 std::string_view translatedCount(std::string_view one, std::string_view many, unsigned long count);
+// The same in a context ("spoken": a count a voice reads).
+std::string_view translatedCountIn(std::string_view context, std::string_view one, std::string_view many,
+                                   unsigned long count);
 
 // The message with each "{1}", "{2}", ... replaced by that value: a translation may put them in another order.
 std::string filledIn(std::string_view message, std::initializer_list<std::string_view> values);

@@ -18,25 +18,19 @@ int main(int argc, char** argv) {
     const StartUp start = startUp(argc, argv);  // holding the display's connection until the program ends
     if (start.exitStatus) return *start.exitStatus;
     SaveFileStore saves;
-    // Heard through speech-dispatcher while the desktop's screen reader is on, or as PLIMZO_SPEECH says, in the
-    // language the sentences and the rules are in. The voice begins once the window shows its first frame: until then
-    // it asks no bus and loads nothing, and what the game says waits for it.
-    SpeechDispatcherVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")), sentences::kLanguage,
+    // Heard through speech-dispatcher while the desktop's screen reader is on, or as PLIMZO_SPEECH says, by a voice of
+    // the player's language, which the sentences and the rules are in. The voice begins once the window shows its
+    // first frame: until then it asks no bus and loads nothing, and what the game says waits for it.
+    SpeechDispatcherVoice voice(speechSetting(std::getenv("PLIMZO_SPEECH")), std::string(languageCode()),
                                 SpeakerBegins::WhenAsked);
     Narrator narrator(voice);
     // F1 shows the program's own box, which wraps the paragraphs to its width. No screen reader reads it, so the voice
     // reads the rules while it is open and stops when it closes (or the next turn starts, which the narrator hears).
     const std::string rules = howToPlayText(whereTheCoinsAreKept());
-    // The voice's sentences are English in every language yet, so it reads the rules in English too: one language
-    // for the voice the player listens to.
-    const Catalogue* shown = catalogueInUse();
-    useCatalogue(nullptr);
-    const std::string spokenRules = howToPlayText(whereTheCoinsAreKept());
-    useCatalogue(shown);
     SdlWindows windows(firstDisplayScale, {.title = std::string(howToPlayTitle()),
                                            .text = rules,
                                            .show = showOwnBoxOver,
-                                           .opened = [&voice, spokenRules] { voice.readAloud(spokenRules); },
+                                           .opened = [&voice, rules] { voice.readAloud(rules); },
                                            .closed = [&voice] { voice.stopReading(); }},
                         [&voice] { voice.begin(); });
     return play({.saves = saves, .windows = windows, .listeners = {&narrator}});

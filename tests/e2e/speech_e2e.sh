@@ -4,7 +4,8 @@
 # settings (tests/speech/private_speechd.sh: each message a line of a file, its language first, the server's own
 # language German): the start, in English; the rules, read as F1's box opens, since no screen reader reads the
 # program's own box, once for each opening and cut short as the box closes; a server restarted while the game runs,
-# heard again; and the end of the game, which reaches the server before the program exits. A server that takes the
+# heard again; and the end of the game, which reaches the server before the program exits. A Japanese player's game
+# asks the server for Japanese, and every message is in Japanese. A server that takes the
 # connection and never answers (a fake: no real server can be made so) holds up neither the box, nor the end, nor the
 # coins. Each game starts from 0 coins and a record of 5, so that its first turn ends it.
 # Usage: speech_e2e.sh PATH_TO_PLIMZO HELPERS_DIR
@@ -40,13 +41,16 @@ start_server() {
     server_pid=$!
     retry 100 test -S "$socket"
 }
-# speaking_game NAME [mute]: a server of its own and a game from 0 coins and a record of 5 speaking to it, its first
-# frame drawn.
+# speaking_game NAME [mute] [VAR=VALUE...]: a server of its own and a game from 0 coins and a record of 5 speaking to
+# it, in the environment given, its first frame drawn.
 speaking_game() {
-    start_server "$@" || return 1
-    mkdir -p "$WORK/$1"
-    write_save "$WORK/$1/Plimzo.dat" 0 5
-    open_game "$WORK/$1" "$1" PLIMZO_SPEECH=on SPEECHD_ADDRESS="unix_socket:$WORK/$1.sock"
+    local name=$1 mute=
+    shift
+    [[ ${1:-} == mute ]] && { mute=mute; shift; }
+    start_server "$name" $mute || return 1
+    mkdir -p "$WORK/$name"
+    write_save "$WORK/$name/Plimzo.dat" 0 5
+    open_game "$WORK/$name" "$name" PLIMZO_SPEECH=on SPEECHD_ADDRESS="unix_socket:$WORK/$name.sock" "$@"
 }
 # heard NAME LINE: the server has said the line whole (waiting for it, bounded).
 heard() { retry 100 grep -qxF -- "$2" "$WORK/$1.heard"; }
@@ -122,6 +126,24 @@ check "the end of the game reached the server before the program ended" \
 check "each opening's rules were cut short as its box closed" eval '! grep -qF -- "$rules_end" "$WORK/talk.heard"'
 check "the rules were read once for each opening, no more" begun_now talk "$rules_begin" 2
 check "every message was said in English" eval '! grep -v "^en: " "$WORK/talk.heard" | grep -q .'
+stop_server
+
+# ---- A Japanese player ----
+# The voice is asked for Japanese (the server's module writes the language it was asked for before each message) and
+# says the start, the turn and the end in Japanese. (F1's rules are left out here: the server's generic module, the
+# tests' synthesizer, now and then refuses their long Japanese text with "CANT SPEAK", whoever sends it.)
+check "ja: the game starts for a Japanese player, speaking" \
+    speaking_game ja LANGUAGE= LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8
+check "ja: the start is heard in Japanese" \
+    heard ja "ja: プリムゾ。 コイン0まい、さいこうきろく 5。 エフワンで あそびかた。"
+check "ja: a click on the start button sets the reels spinning" spin ja.spun
+for i in 0 1 2; do click_button "$game_window" "$i"; done
+check "ja: the lost turn ends the game and the program by itself" await_exit "$game_pid"
+check "ja: the turn's pictures, lamps and coins are heard in Japanese" retry 100 grep -qE \
+    "^ja: [^ ]+、[^ ]+、[^ ]+。( リール[1-3] (スロー|スピードアップ)。)* (ハズレ|きいろ[1-3]、あか[0-3])。 コイン-1まい。$" \
+    "$WORK/ja.heard"
+check "ja: the end of the game is heard in Japanese" heard ja "ja: ゲームオーバー。 つぎの ゲーム、コイン20まいから。"
+check "ja: every message was said in Japanese" eval '! grep -v "^ja: " "$WORK/ja.heard" | grep -q .'
 stop_server
 
 # ---- A server that never answers ----

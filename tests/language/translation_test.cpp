@@ -20,11 +20,12 @@ namespace {
 unsigned long threeForms(unsigned long n) { return n % 10 == 1 && n % 100 != 11 ? 0 : n % 10 >= 2 && n % 10 <= 4 ? 1 : 2; }
 
 // Sorted as the build sorts them: by context, then message.
-const std::array<Translation, 4> kWords{{
+const std::array<Translation, 5> kWords{{
     {"", "Start", "Anfang\0"sv},
     {"", "{1} coin", "{1} moneta\0{1} monety\0{1} monet\0"sv},
     {"", "{1} of {2}", "{2}: {1}\0"sv},
     {"spoken", "Start", "Los\0"sv},
+    {"spoken", "{1} coin", "{1} monetka\0{1} monetki\0{1} monetek\0"sv},
 }};
 const Catalogue kCatalogue{"xx", threeForms, kWords};
 
@@ -51,15 +52,21 @@ TEST_F(Translated, CountsTakeTheFormTheLanguagesRuleNames) {
         unsigned long count;
         const char* english;
         const char* translated;
-    } cases[] = {{1, "{1} coin", "{1} moneta"},  {2, "{1} coins", "{1} monety"}, {5, "{1} coins", "{1} monet"},
-                 {11, "{1} coins", "{1} monet"}, {21, "{1} coins", "{1} moneta"}, {0, "{1} coins", "{1} monet"}};
-    for (const auto& [count, english, words] : cases) {
+        const char* spoken;  // the same count in the context of the voice, which has words of its own
+    } cases[] = {{1, "{1} coin", "{1} moneta", "{1} monetka"},   {2, "{1} coins", "{1} monety", "{1} monetki"},
+                 {5, "{1} coins", "{1} monet", "{1} monetek"},   {11, "{1} coins", "{1} monet", "{1} monetek"},
+                 {21, "{1} coins", "{1} moneta", "{1} monetka"}, {0, "{1} coins", "{1} monet", "{1} monetek"}};
+    for (const auto& [count, english, words, spoken] : cases) {
         useCatalogue(nullptr);
         EXPECT_EQ(translatedCount("{1} coin", "{1} coins", count), english) << count;
+        EXPECT_EQ(translatedCountIn("spoken", "{1} coin", "{1} coins", count), english) << count;
         useCatalogue(&kCatalogue);
         EXPECT_EQ(translatedCount("{1} coin", "{1} coins", count), words) << count;
+        EXPECT_EQ(translatedCountIn("spoken", "{1} coin", "{1} coins", count), spoken) << count;
     }
     EXPECT_EQ(translatedCount("{1} turn", "{1} turns", 3), "{1} turns");
+    EXPECT_EQ(translatedCountIn("spoken", "{1} turn", "{1} turns", 1), "{1} turn");
+    EXPECT_EQ(translatedCountIn("shown", "{1} coin", "{1} coins", 1), "{1} coin");  // a context the catalogue lacks
 }
 
 TEST(FilledIn, PutsEachValueWhereItsNumberStands) {
@@ -120,7 +127,7 @@ TEST_F(Translated, EveryMessageOfEachPoFileIsTheFilesTranslation) {
             const char* context = po_message_msgctxt(message);
             if (const char* plural = po_message_msgid_plural(message)) {
                 for (unsigned long count = 0; count < 30; ++count)
-                    EXPECT_EQ(translatedCount(id, plural, count),
+                    EXPECT_EQ(translatedCountIn(context ? context : "", id, plural, count),
                               po_message_msgstr_plural(message, static_cast<int>(catalogue->pluralForm(count))))
                         << language << ": " << id << " for " << count;
             } else {

@@ -1,14 +1,27 @@
-// The pictures' spoken names and the sentences a player hears, the same on every front end.
+// The pictures' spoken names and the sentences a player hears (in English and in Japanese), the same on every front
+// end.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "assets/symbol_names.h"
 #include "collected_voice.h"
+#include "language/catalogue.h"
+#include "language/translation.h"
 #include "ui/speech/sentences.h"
 #include "ui/speech/speech_setting.h"
 
 namespace {
+
+// The build's Japanese catalogue in use for a test's length.
+class InJapanese : public testing::Test {
+protected:
+    InJapanese() {
+        for (const Catalogue& catalogue : kCatalogues)
+            if (catalogue.language == "ja") useCatalogue(&catalogue);
+    }
+    ~InJapanese() override { useCatalogue(nullptr); }
+};
 
 TEST(SymbolNames, EveryPictureHasOneNameWhateverItsPosition) {
     // The aligned positions a reel rests on or an answer holds, and the picture each shows on the pay line.
@@ -33,6 +46,23 @@ TEST(SymbolNames, TenNamesEachUnlikeTheOthers) {
                 EXPECT_NE(name.substr(0, 3), other.substr(0, 3)) << "two names begin alike";
             }
         }
+    }
+}
+
+// Heard without the pictures: no two names begin with the same kana, a katakana and its hiragana being one sound.
+TEST_F(InJapanese, TenPictureNamesEachBeginningWithASoundOfItsOwn) {
+    ASSERT_EQ(languageCode(), "ja");
+    std::set<char32_t> firstSounds;
+    for (i16 p = -16; p < 304; p += 32) {
+        const std::string_view name = symbolName(p);
+        // The first character, three bytes of UTF-8 as every kana is.
+        ASSERT_GE(name.size(), 3u) << name;
+        ASSERT_EQ(static_cast<unsigned char>(name[0]) & 0xF0, 0xE0) << name << " begins with no kana";
+        char32_t first = (static_cast<char32_t>(name[0] & 0x0F) << 12) | (static_cast<char32_t>(name[1] & 0x3F) << 6) |
+                         static_cast<char32_t>(name[2] & 0x3F);
+        if (first >= U'ァ' && first <= U'ヶ') first -= U'ァ' - U'ぁ';
+        ASSERT_TRUE(first >= U'ぁ' && first <= U'ゖ') << name << " begins with no kana";
+        EXPECT_TRUE(firstSounds.insert(first).second) << name << " begins as another name does";
     }
 }
 
@@ -62,6 +92,36 @@ TEST(Sentences, WhatThePlayerHears) {
              {revealed(broke), "Reels Monster, Brown, Spiky. Answer Hairpin, Hairpin, Hairpin. None found. Pays 0. 0 coins."},
              {revealed(one), "Call. Answer Hairpin, Cat, Rosy. 2 found, 0 in place. Pays 10. 1 coin."},
              {ended(20), "Game over. 20 coins for next time."},
+         })
+        EXPECT_EQ(c.said, c.expected);
+}
+
+// The same turns in Japanese, each sentence as a Japanese voice reads it: the order of the words and the counter of
+// coins its own, the pictures' names its own.
+TEST_F(InJapanese, WhatThePlayerHears) {
+    using namespace sentences;
+    const RevealFacts call{.call = true, .REELPOS = {16, 48, 144}, .ANSWER = {16, 48, 80}, .FOUND = 2, .HITS = 2,
+                           .PAYOUT = 15, .SCORE = 34, .newRecord = true};
+    const RevealFacts broke{.call = false, .REELPOS = {144, 176, 304}, .ANSWER = {208, 240, 16}, .FOUND = 0,
+                            .HITS = 0, .PAYOUT = 0, .SCORE = 0, .newRecord = false};
+    struct Case {
+        std::string said, expected;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {started(20, 0), "プリムゾ。 コイン20まい、さいこうきろく 0。 エフワンで あそびかた。"},
+             {held(1, 48, true), "リール2 ホールド、ネコ。"},
+             {held(2, 112, false), "リール3 かいじょ、むしめがね。"},
+             {spinEnded({48, 272, 16}, {}, 2, 1, 19), "ネコ、ばくだん、かんざし。 きいろ2、あか1。 コイン19まい。"},
+             {spinEnded({112, 272, 176}, {ItemEffect::Slower, ItemEffect::Faster, ItemEffect::None}, 0, 0, 1),
+              "むしめがね、ばくだん、ちゃぱつ。 リール1 スロー。 リール2 スピードアップ。 ハズレ。 コイン1まい。"},
+             {coinsRanOut(), "コインぎれ。 こたえあわせ。"},
+             {revealed(call),
+              "コール。 こたえ かんざし、ネコ、アオ。 きいろ2、あか2。 はらいもどし 15まい。 コイン34まい。 "
+              "さいこうきろく こうしん。"},
+             {revealed(broke),
+              "リール モンスター、ちゃぱつ、ツンツン。 こたえ ゴーグル、ほっぺ、かんざし。 ハズレ。 はらいもどし 0まい。 "
+              "コイン0まい。"},
+             {ended(20), "ゲームオーバー。 つぎの ゲーム、コイン20まいから。"},
          })
         EXPECT_EQ(c.said, c.expected);
 }

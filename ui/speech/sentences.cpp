@@ -1,38 +1,63 @@
-// The sentences: the fewest words that say it, numbers as digits, reels counted from 1 as the keys 1 to 3 are.
+// The sentences: the fewest words that say it, numbers as digits, reels counted from 1 as the keys 1 to 3 are, in the
+// player's language.
 #include "sentences.h"
 
-#include "assets/symbol_names.h"
+#include <initializer_list>
 
+#include "assets/symbol_names.h"
+#include "language/translation.h"
+
+// Each message is a whole sentence or phrase, in the context "spoken": a translation writes it for the ear, and
+// in an order of its own.
 namespace {
 
 std::string number(i16 n) { return std::to_string(n); }
 
-std::string coins(i16 n) { return number(n) + (n == 1 ? " coin" : " coins"); }
-
 std::string reelNumber(std::size_t i) { return number(static_cast<i16>(i + 1)); }
 
-// "Cat, Bomb, Rosy"
-std::string symbols(const ReelArray& positions) {
-    std::string said;
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        if (i > 0) said += ", ";
-        said += symbolName(positions[i]);
-    }
-    return said;
+// "20 coins", within a sentence.
+std::string coins(i16 n) {
+    return filledIn(translatedCountIn("spoken", "{1} coin", "{1} coins", static_cast<unsigned long>(n)), {number(n)});
 }
 
-// "2 found, 1 in place", the lamps' two rows; "None found" when every lamp stays dark (it always begins a sentence).
+// "19 coins.", a sentence of its own.
+std::string coinsLeft(i16 n) {
+    return filledIn(translatedCountIn("spoken", "{1} coin.", "{1} coins.", static_cast<unsigned long>(n)),
+                    {number(n)});
+}
+
+// The three reels' pictures in one sentence: "Reels Cat, Bomb, Rosy."
+std::string threePictures(std::string_view message, const ReelArray& positions) {
+    return filledIn(message, {symbolName(positions[0]), symbolName(positions[1]), symbolName(positions[2])});
+}
+
+// "2 found, 1 in place.", the lamps' two rows; "None found." when every lamp stays dark.
 std::string counts(i16 FOUND, i16 HITS) {
-    if (FOUND == 0) return "None found";
-    return number(FOUND) + " found, " + number(HITS) + " in place";
+    if (FOUND == 0) return std::string(translatedIn("spoken", "None found."));
+    // TRANSLATORS: {1} yellow lamps lit (the answer's pictures on the reels, in any column), {2} red (in their own).
+    return filledIn(translatedIn("spoken", "{1} found, {2} in place."), {number(FOUND), number(HITS)});
 }
 
-// " Reel 2 slower." for each reel an item changed.
+// The sentences one after another, a space between them.
+std::string joined(std::initializer_list<std::string> said) {
+    std::string text;
+    for (const std::string& sentence : said) {
+        if (sentence.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += sentence;
+    }
+    return text;
+}
+
+// "Reel 2 slower. Reel 3 faster." for each reel an item changed.
 std::string effectsSaid(const ItemEffects& effects) {
     std::string said;
     for (std::size_t i = 0; i < effects.size(); ++i) {
         if (effects[i] == ItemEffect::None) continue;
-        said += " Reel " + reelNumber(i) + (effects[i] == ItemEffect::Slower ? " slower." : " faster.");
+        const std::string_view message = effects[i] == ItemEffect::Slower
+                                             ? translatedIn("spoken", "Reel {1} slower.")
+                                             : translatedIn("spoken", "Reel {1} faster.");
+        said = joined({said, filledIn(message, {reelNumber(i)})});
     }
     return said;
 }
@@ -42,30 +67,41 @@ std::string effectsSaid(const ItemEffects& effects) {
 namespace sentences {
 
 std::string started(i16 SCORE, i16 RECORD) {
-    return "Plimzo. " + coins(SCORE) + ", record " + number(RECORD) + ". F1 for the rules.";
+    // TRANSLATORS: {1} is a count of coins, "20 coins"; {2} the record; F1 opens How to play.
+    const std::string_view message = translatedIn("spoken", "Plimzo. {1}, record {2}. F1 for the rules.");
+    return filledIn(message, {coins(SCORE), number(RECORD)});
 }
 
 std::string held(i16 reel, i16 position, bool isHeld) {
-    return "Reel " + reelNumber(static_cast<std::size_t>(reel)) + (isHeld ? " held, " : " free, ") +
-           std::string(symbolName(position)) + ".";
+    // TRANSLATORS: a reel, {1} from the left, is held (or let go: free); {2} is the picture it shows.
+    const std::string_view message =
+        isHeld ? translatedIn("spoken", "Reel {1} held, {2}.") : translatedIn("spoken", "Reel {1} free, {2}.");
+    return filledIn(message, {reelNumber(static_cast<std::size_t>(reel)), symbolName(position)});
 }
 
 std::string spinEnded(const ReelArray& REELPOS, const ItemEffects& effects, i16 FOUND, i16 HITS, i16 SCORE) {
-    return symbols(REELPOS) + "." + effectsSaid(effects) + " " + counts(FOUND, HITS) + ". " + coins(SCORE) + ".";
+    // TRANSLATORS: the three pictures the reels stopped on, from the left.
+    const std::string_view reels = translatedIn("spoken", "{1}, {2}, {3}.");
+    return joined({threePictures(reels, REELPOS), effectsSaid(effects), counts(FOUND, HITS), coinsLeft(SCORE)});
 }
 
-std::string coinsRanOut() { return "Out of coins. The answer:"; }
+std::string coinsRanOut() { return std::string(translatedIn("spoken", "Out of coins. The answer:")); }
 
 std::string revealed(const RevealFacts& facts) {
     // A call's reels were held and heard; a reveal for want of coins follows a spin nobody has heard yet.
-    std::string said = facts.call ? "Call. " : "Reels " + symbols(facts.REELPOS) + ". ";
-    said += "Answer " + symbols(facts.ANSWER) + ". " + counts(facts.FOUND, facts.HITS) + ". ";
-    said += "Pays " + number(facts.PAYOUT) + ". " + coins(facts.SCORE) + ".";
-    if (facts.newRecord) said += " New record.";
-    return said;
+    const std::string reels = facts.call ? std::string(translatedIn("spoken", "Call."))
+                                         : threePictures(translatedIn("spoken", "Reels {1}, {2}, {3}."), facts.REELPOS);
+    const std::string answer = threePictures(translatedIn("spoken", "Answer {1}, {2}, {3}."), facts.ANSWER);
+    // TRANSLATORS: the coins the revealed answer pays.
+    const std::string pays = filledIn(translatedIn("spoken", "Pays {1}."), {number(facts.PAYOUT)});
+    const std::string record = facts.newRecord ? std::string(translatedIn("spoken", "New record.")) : std::string();
+    return joined({reels, answer, counts(facts.FOUND, facts.HITS), pays, coinsLeft(facts.SCORE), record});
 }
 
-std::string ended(i16 stake) { return "Game over. " + coins(stake) + " for next time."; }
+std::string ended(i16 stake) {
+    // TRANSLATORS: {1} is a count of coins, "20 coins": the stake the next game starts with.
+    return filledIn(translatedIn("spoken", "Game over. {1} for next time."), {coins(stake)});
+}
 
 }  // namespace sentences
 

@@ -8,9 +8,7 @@
 
 namespace sentences {
 
-// The language they are in, and the rules with them, as a speech server is told it (an ISO 639 code).
-inline constexpr const char* kLanguage = "en";
-
+// In the player's language (language/translation.h: languageCode() names it for a voice).
 std::string started(i16 SCORE, i16 RECORD);
 std::string held(i16 reel, i16 position, bool isHeld);
 std::string spinEnded(const ReelArray& REELPOS, const ItemEffects& effects, i16 FOUND, i16 HITS, i16 SCORE);
