@@ -7,6 +7,7 @@
 
 #include "game/scoring.h"
 #include "language/translation.h"
+#include "language/wording.h"
 #include "text/roff.h"
 
 namespace {
@@ -35,68 +36,69 @@ std::vector<Payout> scoredPayTable() {
 
 }  // namespace
 
-std::string_view keys() {
-    return translated(
+std::string_view keys(const Wording& wording) {
+    return wording.worded(
         "Keys: Space or Enter press the start button; 1, 2 and 3 the buttons under the reels; F1 shows how to play.");
 }
 
 std::string_view howToPlayTitle() { return translated("How to play Plimzo"); }
 
-HowToPlay howToPlay() {
+HowToPlay howToPlay(const Wording& wording) {
     static const std::vector<Payout> payTable = scoredPayTable();
     return {
         .rules =
             {
-                translated("Each turn costs a coin: press the start button (small and yellow, top right) and every "
-                           "reel that is not held spins. Stop each with the button under it, or with the keys 1, 2 "
-                           "and 3."),
-                translated("When the reels rest, the six lamps at the bottom count the hidden answer's symbols (one "
-                           "for each reel) they show: the left three light yellow (H), one for each on the reels in "
-                           "any column, the right three red (B), one for each in its own column. The magnifier slows "
-                           "its reel for the rest of the puzzle, the bomb speeds it up; neither is in the answer."),
-                translated("Between turns, click the button under a reel to hold it (green) or let it go. Hold all "
-                           "three and press start to call: for its coin, the answer slides in under the reels and "
-                           "pays for the lamps they would light, and a new puzzle begins."),
+                wording.worded("Each turn costs a coin: press the start button (small and yellow, top right) and every "
+                               "reel that is not held spins. Stop each with the button under it, or with the keys 1, 2 "
+                               "and 3."),
+                wording.worded("When the reels rest, the six lamps at the bottom count the hidden answer's symbols "
+                               "(one for each reel) they show: the left three light yellow (H), one for each on the "
+                               "reels in any column, the right three red (B), one for each in its own column. The "
+                               "magnifier slows its reel for the rest of the puzzle, the bomb speeds it up; neither is "
+                               "in the answer."),
+                wording.worded("Between turns, click the button under a reel to hold it (green) or let it go. Hold all "
+                               "three and press start to call: for its coin, the answer slides in under the reels and "
+                               "pays for the lamps they would light, and a new puzzle begins."),
             },
-        .payTableTitle = translated("What the answer pays when it is revealed:"),
+        .payTableTitle = wording.worded("What the answer pays when it is revealed:"),
         .payTable = payTable,
         .endings =
             {
-                translated("When a turn spends the last coin, the answer is revealed and paid all the same; if that "
-                           "leaves no coins, the game is over and the next one starts with 20."),
-                keys(),
+                wording.worded("When a turn spends the last coin, the answer is revealed and paid all the same; if "
+                               "that leaves no coins, the game is over and the next one starts with 20."),
+                keys(wording),
             },
     };
 }
 
-std::vector<std::string> payTableLines(const std::vector<Payout>& table) {
+std::vector<std::string> payTableLines(const std::vector<Payout>& table, const Wording& wording) {
     std::vector<std::string> lines;
     for (auto payout = table.begin(); payout != table.end(); ++payout) {
         const bool newLine = payout == table.begin() || payout[-1].yellow != payout->yellow;
         if (newLine) {
             // TRANSLATORS: a line of the pay table begins with the count of yellow lamps, {1}.
-            lines.push_back(filledIn(translated("{1} yellow: "), {std::to_string(payout->yellow)}));
+            lines.push_back(filledIn(wording.worded("{1} yellow: "), {std::to_string(payout->yellow)}));
         } else {
             // TRANSLATORS: between two payouts of one line of the pay table.
-            lines.back() += translated("; ");
+            lines.back() += wording.worded("; ");
         }
         const std::string coins = std::to_string(payout->coins);
         if (payout->red == 0)
-            lines.back() += filledIn(translatedCount("{1} coin", "{1} coins", static_cast<unsigned long>(payout->coins)),
-                                     {coins});
+            lines.back() += filledIn(
+                wording.wordedCount("{1} coin", "{1} coins", static_cast<unsigned long>(payout->coins)), {coins});
         else
             // TRANSLATORS: {1} red lamps beside the line's yellow ones pay {2} coins.
-            lines.back() += filledIn(translated("with {1} red: {2}"), {std::to_string(payout->red), coins});
+            lines.back() += filledIn(wording.worded("with {1} red: {2}"), {std::to_string(payout->red), coins});
     }
     return lines;
 }
 
-std::string howToPlayText(std::string_view whereTheCoinsAreKept) {
-    const HowToPlay text = howToPlay();
+std::string howToPlayText(std::string_view whereTheCoinsAreKept, const Wording& wording) {
+    const HowToPlay text = howToPlay(wording);
     std::string box;
     for (const std::string_view paragraph : text.rules) box += std::string(paragraph) + "\n\n";
     box += std::string(text.payTableTitle) + '\n';
-    for (const std::string& line : payTableLines(text.payTable)) box += "  " + line + '\n';
+    for (const std::string& line : payTableLines(text.payTable, wording)) box += "  " + line + '\n';
     for (const std::string_view paragraph : text.endings) box += '\n' + std::string(paragraph) + '\n';
     // The front end's word follows the keys without a blank line: a box on a small screen has no line to spare.
     box += whereTheCoinsAreKept;

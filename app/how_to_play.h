@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/numbers.h"
+#include "language/wording.h"
 
 // What a reveal pays for one pair of counts that scoring can give, named by the lamps they light.
 struct Payout {
@@ -25,14 +26,14 @@ struct HowToPlay {
     std::vector<std::string_view> endings;  // the paragraphs after it: the coins running out, the keys
 };
 
-// In the player's language (language/translation.h).
-HowToPlay howToPlay();
+// In the player's language, as written or for the ear (language/wording.h).
+HowToPlay howToPlay(const Wording& wording = kWritten);
 
 // The keys, which --help says too, in the player's language.
-std::string_view keys();
+std::string_view keys(const Wording& wording = kWritten);
 
 // The pay table in words, a line for each count of yellow lamps: "2 yellow: 10 coins; with 1 red: 11; ...".
-std::vector<std::string> payTableLines(const std::vector<Payout>& table);
+std::vector<std::string> payTableLines(const std::vector<Payout>& table, const Wording& wording = kWritten);
 
 // The paragraphs around the pay table, in order, with the table between them: how each document lays it out.
 void eachPart(const HowToPlay& text, const std::function<void(std::string_view)>& paragraph,
@@ -44,6 +45,7 @@ std::string howToPlayRoff(const HowToPlay& text);
 // The title of the box that shows it.
 std::string_view howToPlayTitle();
 
-// The text a box shows: How to play, then the front end's paragraph on where it keeps the coins. Each paragraph is one
-// line, for the box to wrap to its own width (both desktops' boxes do); the pay table's lines are indented.
-std::string howToPlayText(std::string_view whereTheCoinsAreKept);
+// The text a box shows, and a voice reads worded for the ear: How to play, then the front end's paragraph on where it
+// keeps the coins. Each paragraph is one line, for the box to wrap to its own width (both desktops' boxes do); the pay
+// table's lines are indented.
+std::string howToPlayText(std::string_view whereTheCoinsAreKept, const Wording& wording = kWritten);

@@ -5,6 +5,9 @@
 
 #include <string_view>
 
-// Each in the player's language (language/translation.h).
+#include "language/wording.h"
+
+// Each in the player's language (language/translation.h); where the coins are kept as written or for the ear, as How
+// to play (language/wording.h).
 std::string_view usage();
-std::string_view whereTheCoinsAreKept();
+std::string_view whereTheCoinsAreKept(const Wording& wording = kWritten);

@@ -25,12 +25,13 @@ int main(int argc, char** argv) {
                                 SpeakerBegins::WhenAsked);
     Narrator narrator(voice);
     // F1 shows the program's own box, which wraps the paragraphs to its width. No screen reader reads it, so the voice
-    // reads the rules while it is open and stops when it closes (or the next turn starts, which the narrator hears).
-    const std::string rules = howToPlayText(whereTheCoinsAreKept());
+    // reads the rules, worded for the ear, while it is open and stops when it closes (or the next turn starts, which
+    // the narrator hears).
+    const std::string heard = howToPlayText(whereTheCoinsAreKept(kSpoken), kSpoken);
     SdlWindows windows(firstDisplayScale, {.title = std::string(howToPlayTitle()),
-                                           .text = rules,
+                                           .text = howToPlayText(whereTheCoinsAreKept()),
                                            .show = showOwnBoxOver,
-                                           .opened = [&voice, rules] { voice.readAloud(rules); },
+                                           .opened = [&voice, heard] { voice.readAloud(heard); },
                                            .closed = [&voice] { voice.stopReading(); }},
                         [&voice] { voice.begin(); });
     return play({.saves = saves, .windows = windows, .listeners = {&narrator}});

@@ -18,8 +18,8 @@ std::string_view usage() {
         "PLIMZO_SPEECH=on speaks without one, PLIMZO_SPEECH=off never speaks.\n");
 }
 
-std::string_view whereTheCoinsAreKept() {
-    return translated(
+std::string_view whereTheCoinsAreKept(const Wording& wording) {
+    return wording.worded(
         "Your coins and record are kept in Plimzo.dat: started from the desktop's menu, in ~/.local/share/plimzo "
         "($XDG_DATA_HOME/plimzo); started from a terminal, in the current directory.");
 }

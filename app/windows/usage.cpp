@@ -17,8 +17,8 @@ std::string_view usage() {
         "happens; PLIMZO_SPEECH=on tells it always, PLIMZO_SPEECH=off never.\n");
 }
 
-std::string_view whereTheCoinsAreKept() {
-    return translated(
+std::string_view whereTheCoinsAreKept(const Wording& wording) {
+    return wording.worded(
         "Your coins and record are kept in Plimzo.dat: started from the Start menu, in %APPDATA%\\Plimzo; otherwise "
         "in the folder the game is started from (the folder of Plimzo.exe, from Explorer).");
 }

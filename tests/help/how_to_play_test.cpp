@@ -2,6 +2,8 @@
 // page's table) lists exactly the pairs of counts that scoring can give, each with the coins PAYTABLE pays for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -10,6 +12,11 @@
 #include <utility>
 
 #include "app/how_to_play.h"
+#include "language/catalogue.h"
+#include "language/chosen_language.h"
+#include "language/translation.h"
+#include "language/wording.h"
+#include "text/utf8.h"
 #include "text/wrapped.h"
 #include "game/scoring.h"
 
@@ -136,6 +143,25 @@ TEST(HowToPlay, WrappingBreaksAtSpacesWithinTheWidthAndKeepsEveryWord) {
             EXPECT_EQ(joined, paragraph) << columns << " columns";
         }
     }
+}
+
+// The voice reads the rules worded for the ear: English as written, Japanese in kana and digits, since espeak-ng names
+// every kanji "Chinese letter"; every paragraph and every line of the pay table is there, and the coins' counts.
+TEST(HowToPlay, ForTheEarJapaneseIsSpeltInKanaAndEnglishIsAsWritten) {
+    EXPECT_EQ(howToPlayText("Kept here.", kSpoken), howToPlayText("Kept here."));
+    const std::vector<std::string> japanese{"ja"};
+    useCatalogue(catalogueFor(japanese, kCatalogues));
+    const std::string written = howToPlayText("");
+    const std::string heard = howToPlayText("", kSpoken);
+    useCatalogue(nullptr);
+    const auto isKanji = [](char32_t point) {
+        return (point >= 0x4E00 && point <= 0x9FFF) || (point >= 0x3400 && point <= 0x4DBF);
+    };
+    const std::vector<char32_t> points = decodeUtf8(heard);
+    EXPECT_EQ(std::count_if(points.begin(), points.end(), isKanji), 0) << heard;
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), '\n'), std::count(written.begin(), written.end(), '\n'))
+        << "a line heard for each line shown";
+    for (const char* coins : {"10", "11", "15", "30", "31", "45"}) EXPECT_NE(heard.find(coins), std::string::npos) << coins;
 }
 
 }  // namespace
