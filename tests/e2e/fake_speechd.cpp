@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "speech/fake_speech_server.h"
+#include "ui/speech/fake_speech_server.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

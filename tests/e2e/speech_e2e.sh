@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A player who runs no screen reader: the program loads nothing of speech (libspeechd, GLib). What a player hears from
 # the real program (PLIMZO_SPEECH=on), through Debian's speech-dispatcher started by the script with the tests'
-# settings (tests/speech/private_speechd.sh: each message a line of a file, its language first, the server's own
+# settings (tests/ui/speech/private_speechd.sh: each message a line of a file, its language first, the server's own
 # language German): the start, in English; the rules, read as F1's box opens, since no screen reader reads the
 # program's own box, once for each opening and cut short as the box closes; a server restarted while the game runs,
 # heard again; and the end of the game, which reaches the server before the program exits. A Japanese player's game
@@ -36,7 +36,7 @@ start_server() {
     if [[ ${2:-} == mute ]]; then
         "$helpers/fake_speechd" "$socket" &
     else
-        "$here/../speech/private_speechd.sh" "$socket" "$WORK/$1.heard" >>"$WORK/$1.log" 2>&1 &
+        "$here/../ui/speech/private_speechd.sh" "$socket" "$WORK/$1.heard" >>"$WORK/$1.log" 2>&1 &
     fi
     server_pid=$!
     retry 100 test -S "$socket"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "speech/collected_voice.h"
-#include "speech/scripted_game.h"
+#include "ui/speech/collected_voice.h"
+#include "ui/speech/scripted_game.h"
 #include "ui/speech/windows/notification_voice.h"
 #include "ui/speech/windows/uia_channel.h"
 

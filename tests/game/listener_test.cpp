@@ -7,7 +7,7 @@
 #include "game/save_file.h"
 #include "game/scoring.h"
 #include "testing/random_play.h"
-#include "speech/collected_voice.h"
+#include "ui/speech/collected_voice.h"
 #include "ui/speech/sentences.h"
 
 namespace {
