@@ -13,7 +13,8 @@ import { builtPage, e2eHelpers, playTurn, root, saveLine, screens, storedCoins, 
 import { serveForTests } from './test_log.mjs';
 
 // A .po file's translations, by message (the first form of one that counts): the translator's words, read here
-// without the build that made the page from them.
+// without the build that made the page from them. Only those without a context: the page shows the written words, not
+// what a voice reads ("spoken") or a manual page's headings.
 function translations(file) {
     const text = fs.readFileSync(file, 'utf8');
     const strings = (part) => [...part.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => JSON.parse(`"${m[1]}"`)).join('');
@@ -21,7 +22,8 @@ function translations(file) {
     for (const entry of text.split(/\n\n+/)) {
         const id = entry.match(/^msgid ((?:".*"\n?)+)/m);
         const translation = entry.match(/^msgstr(?:\[0\])? ((?:".*"\n?)+)/m);
-        if (id && translation && !/^#,.*fuzzy/m.test(entry)) found.set(strings(id[1]), strings(translation[1]));
+        if (id && translation && !/^#,.*fuzzy/m.test(entry) && !/^msgctxt /m.test(entry))
+            found.set(strings(id[1]), strings(translation[1]));
     }
     return found;
 }
