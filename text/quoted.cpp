@@ -10,15 +10,17 @@ bool printable(const Utf8Character& character) {
     return character.valid && (point >= 0xA0 || (point >= 0x20 && point < 0x7F && point != '"'));
 }
 
-void escape(std::string& shown, std::string_view bytes) {
+}  // namespace
+
+std::string escapedBytes(std::string_view bytes) {
     static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
     }
+    return shown;
 }
-
-}  // namespace
 
 std::string quotedForSentence(std::string_view text) {
     std::string shown = "\"";
@@ -29,7 +31,7 @@ std::string quotedForSentence(std::string_view text) {
         // After the quoting, every \x is an escape: a backslash before an x is one too.
         const bool startsAnEscape = character.point == '\\' && text.starts_with('x');
         if (printable(character) && !startsAnEscape) shown += bytes;
-        else escape(shown, bytes);
+        else shown += escapedBytes(bytes);
     }
     return shown + '"';
 }

@@ -10,3 +10,6 @@
 // start of one. Printable characters stay as they are, so that a folder named in Japanese or French reads as it is,
 // and so do other backslashes: Windows separates its folders with them.
 std::string quotedForSentence(std::string_view text);
+
+// Each byte as \xNN: how a sentence or a box shows what it cannot show as it is.
+std::string escapedBytes(std::string_view bytes);

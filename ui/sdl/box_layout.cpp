@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "text/quoted.h"
 #include "text/utf8.h"
 #include "text/wrapped.h"
 
@@ -71,18 +72,12 @@ int keptWithin(int wanted, int length, int start, int usable, int before, int af
 }  // namespace
 
 std::string drawableText(std::string_view utf8, const HasGlyph& hasGlyph) {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::string shown;
     while (!utf8.empty()) {
         const Utf8Character character = firstCharacter(utf8);
-        if (character.point == '\n' || (character.valid && hasGlyph(character.point))) {
-            shown += utf8.substr(0, character.length);
-        } else {
-            for (const char c : utf8.substr(0, character.length)) {
-                const auto byte = static_cast<unsigned char>(c);
-                shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
-            }
-        }
+        const std::string_view bytes = utf8.substr(0, character.length);
+        if (character.point == '\n' || (character.valid && hasGlyph(character.point))) shown += bytes;
+        else shown += escapedBytes(bytes);
         utf8.remove_prefix(character.length);
     }
     return shown;
