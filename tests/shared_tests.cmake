@@ -20,6 +20,11 @@ function(plimzo_shared_tests register)
   target_link_libraries(form_input_test PRIVATE plimzo_form_input)
   cmake_language(CALL ${register} control_names_test ${tests}/ui/controls/control_names_test.cpp)
   target_link_libraries(control_names_test PRIVATE plimzo_control_names)
+  # The desktops' save store's rules, on a scripted file.
+  if(TARGET plimzo_save_file)
+    cmake_language(CALL ${register} save_file_store_test ${tests}/save/save_file_store_test.cpp)
+    target_link_libraries(save_file_store_test PRIVATE plimzo_save)
+  endif()
   # The run every front end shares and its storing on change, on the headless window with seams of the test's own
   # (what is told, what ends the game from outside); the factors the desktops choose their scale from.
   if(PLIMZO_WINDOW)

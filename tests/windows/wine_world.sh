@@ -1,7 +1,6 @@
 # Sourced by the Windows tests: a Wine of their own that touches nothing outside its state folder.
 #   enter_wine_world STATE_DIR   exports WINEPREFIX and the rest, preparing the prefix when it is missing; sets
 #                                $wine (the wine64 loader) and $wineserver.
-#   speak_japanese               sets the array japanese to the environment of a Windows in Japanese.
 #   leave_wine_world             ends its programs and its server.
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
@@ -46,23 +45,6 @@ enter_wine_world() {
         # becomes a folder of the prefix's own.
         find "$WINEPREFIX/drive_c/users" -mindepth 2 -maxdepth 2 -type l -exec sh -c 'rm "$1" && mkdir "$1"' _ {} \;
     ) 8>"$state/prefix.lock"
-}
-
-# speak_japanese: sets the array japanese to the environment of a Windows user whose display language is Japanese,
-# which Wine takes from the Linux locale: that locale must exist, and is made in the state folder where the system
-# lacks it (localedef, from Debian's locales). A Japanese Windows has Japanese fonts, which its boxes fall back to for
-# the characters Tahoma lacks: this Wine gets Debian's IPA Gothic in their place.
-speak_japanese() {
-    japanese=(LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8)
-    if [[ $(LC_ALL=ja_JP.UTF-8 locale charmap 2>/dev/null) != UTF-8 ]]; then
-        mkdir -p "$state/locale"
-        localedef -i ja_JP -f UTF-8 "$state/locale/ja_JP.UTF-8" || return 1
-        japanese+=(LOCPATH="$state/locale")
-    fi
-    local face
-    for face in "MS UI Gothic" "MS Gothic"; do
-        "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d IPAGothic /f >/dev/null 2>&1 || return 1
-    done
 }
 
 # The cache of prepared prefixes sits outside the clone, beside the cross-built libraries, in the real home's cache.
