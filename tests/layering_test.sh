@@ -9,9 +9,9 @@ include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](\.\./)*'
 platform='(unistd\.h|fcntl\.h|sys/|pthread\.h|signal\.h|dirent\.h|windows\.h|winbase\.h|shlobj\.h|X11/|fontconfig/|ft2build\.h|freetype/|emscripten)'
 
 # Each shared place; "files" means only the files directly in the folder, "tree" the folder and all below it. A
-# platform's own folders (ui/linux, ui/web, save/posix, save/linux, save/web, app/linux, app/web, and
-# their like for a new platform) are not shared, and neither is the faces' baking at build time (ui/text/baking,
-# FreeType).
+# platform's own folders (ui/linux, ui/web, save/posix, save/linux, save/web, app/linux, app/web, page, the page's
+# contract with its JavaScript, and their like for a new platform) are not shared, and neither is the faces' baking at
+# build time (ui/text/baking, FreeType).
 checks=(
   "text;tree;$platform;the text every layer shares includes a platform's header"
   "language;tree;$platform;the player's language, shared by every platform, includes a platform's header"
@@ -26,6 +26,8 @@ checks=(
   "ui;files;$platform;a seam every platform fills includes a platform's header"
   "save;files;$platform;the save and the one-copy promise every platform keeps include a platform's header"
   "app;files;$platform;what every front end shares includes a platform's header"
+  "app/making;tree;$platform;what the build writes into the page, on any build machine, includes a platform's header"
+  "packaging;tree;$platform;what the build writes for the packages, on any build machine, includes a platform's header"
   "testing;tree;$platform;what the tests share includes a platform's header"
 )
 

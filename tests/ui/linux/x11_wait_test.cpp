@@ -1,4 +1,4 @@
-// The window's sleep on Linux, on a real X display (tests/ui/on_private_display.sh gives it one): it lasts until its
+// The window's sleep on Linux, on a real X display (tests/ui/linux/on_private_display.sh gives it one): it lasts until its
 // deadline and no less, and ends at once for whatever would have an event handled: one already in SDL's queue, one
 // pushed by another thread, one arriving on the X connection, and one Xlib has read off the connection but SDL has
 // not yet taken.
