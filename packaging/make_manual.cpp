@@ -80,8 +80,10 @@ std::string sectionOf(const std::string& page, std::string_view heading) {
 std::string heading(std::string_view name) { return ".SH " + roffLines(name); }
 
 std::string page(const std::string& english) {
-    std::string roff = ".\\\" Made by make_manual from the catalogue (po/" + std::string(languageCode()) +
-                       ".po) and the English page: do not edit.\n";
+    // The encoding named on the first line, as man-db and groff read it: without it man-db guesses a language's
+    // legacy one from the page's folder (EUC-JP for ja).
+    std::string roff = ".\\\" -*- coding: UTF-8 -*-\n.\\\" Made by make_manual from the catalogue (po/" +
+                       std::string(languageCode()) + ".po) and the English page: do not edit.\n";
     // The heading line: the name, the section, the date and the version as they are, the manual's name translated.
     std::string title = lineOf(english, ".TH ");
     title.replace(title.rfind("\"Games\""), 7, "\"" + std::string(translatedIn("man page", "Games")) + "\"");

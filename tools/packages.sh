@@ -40,7 +40,8 @@ release="$package $web $windows gpg reprotest faketime disorderfs diffoscope-min
 
 # tools/test: clang with its sanitizer and fuzzer runtimes, GoogleTest and Google Benchmark, a private X server with
 # a window manager and the tools that drive and photograph it (ImageMagick 6's own package, which owns convert and
-# import), the checkers the packaging test runs, for the browser tests the page's build, Debian's three engines
+# import), the checkers the packaging test runs and man with col, with which it reads each language's manual page as
+# a terminal shows it, for the browser tests the page's build, Debian's three engines
 # (Chromium, Firefox ESR, and WebKit's WebDriver with its MiniBrowser) and npm, which installs the browser driver, and
 # for the Windows tests the Windows build, Wine, which runs it, unzip, which opens its zip, and the locales' sources, from
 # which a test makes the Japanese locale that Wine takes a Windows user's language from; weston with XWayland,
@@ -50,5 +51,6 @@ release="$package $web $windows gpg reprotest faketime disorderfs diffoscope-min
 # the messages and check each language's file (tools/translations); and what tools/release uses, for the test that
 # builds a release twice.
 test="$package $web $windows clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils
-xdotool openbox wmctrl imagemagick-6.q16 desktop-file-utils appstream lintian devscripts chromium firefox-esr
-webkit2gtk-driver npm wine64 unzip locales weston xwayland dbus-daemon speech-dispatcher gettext $release"
+xdotool openbox wmctrl imagemagick-6.q16 desktop-file-utils appstream lintian devscripts man-db bsdextrautils
+chromium firefox-esr webkit2gtk-driver npm wine64 unzip locales weston xwayland dbus-daemon speech-dispatcher gettext
+$release"
