@@ -5,6 +5,7 @@
 #include <set>
 
 #include "language/translation.h"
+#include "text/quoted.h"
 
 namespace {
 
@@ -62,18 +63,7 @@ std::string yellowHeading(i16 yellow) {
 }
 
 std::string htmlText(std::string_view text) {
-    std::string html;
-    for (const char c : text) {
-        if (c == '&')
-            html += "&amp;";
-        else if (c == '<')
-            html += "&lt;";
-        else if (c == '>')
-            html += "&gt;";
-        else
-            html += c;
-    }
-    return html;
+    return replacedEach(text, {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}});
 }
 
 std::string howToPlayHtml(const HowToPlay& text) {

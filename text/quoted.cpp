@@ -1,6 +1,8 @@
 // Quoting text from outside for a sentence: printable UTF-8 as it is, everything else as \xNN.
 #include "quoted.h"
 
+#include <algorithm>
+
 #include "utf8.h"
 
 namespace {
@@ -34,4 +36,14 @@ std::string quotedForSentence(std::string_view text) {
         else shown += escapedBytes(bytes);
     }
     return shown + '"';
+}
+
+std::string replacedEach(std::string_view text, std::initializer_list<std::pair<char, std::string_view>> table) {
+    std::string replaced;
+    for (const char c : text) {
+        const auto found = std::find_if(table.begin(), table.end(), [c](const auto& entry) { return entry.first == c; });
+        if (found == table.end()) replaced += c;
+        else replaced += found->second;
+    }
+    return replaced;
 }

@@ -1,7 +1,9 @@
 // Text from outside the program (a path, an argument, an environment variable) as a sentence names it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <string_view>
 
 // The text in double quotes, as every byte of it can be shown: a name is anyone's to choose, and must not send an
@@ -13,3 +15,7 @@ std::string quotedForSentence(std::string_view text);
 
 // Each byte as \xNN: how a sentence or a box shows what it cannot show as it is.
 std::string escapedBytes(std::string_view bytes);
+
+// The text with each character the table names written as the table says, the rest as it is: how a format's text is
+// escaped (HTML, a JavaScript string, an NSIS string).
+std::string replacedEach(std::string_view text, std::initializer_list<std::pair<char, std::string_view>> table);

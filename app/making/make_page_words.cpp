@@ -13,6 +13,7 @@
 #include "language/catalogue.h"
 #include "language/translation.h"
 #include "page_words.h"
+#include "text/quoted.h"
 
 namespace {
 
@@ -68,18 +69,7 @@ std::optional<std::string> inShell(std::string_view shell, const PageWord& word)
 
 // A JavaScript string: UTF-8 as it is, '<' escaped so that no text ends the script or opens a comment in it.
 std::string javaScriptString(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            quoted += std::string("\\") + c;
-        else if (c == '\n')
-            quoted += "\\n";
-        else if (c == '<')
-            quoted += "\\u003c";
-        else
-            quoted += c;
-    }
-    return quoted + '"';
+    return '"' + replacedEach(text, {{'"', "\\\""}, {'\\', "\\\\"}, {'\n', "\\n"}, {'<', "\\u003c"}}) + '"';
 }
 
 // PAGE_WORDS: for each language, its words as [id, attribute, text], the attribute empty for an element's HTML. A

@@ -14,6 +14,7 @@
 
 #include "language/catalogue.h"
 #include "language/translation.h"
+#include "text/quoted.h"
 #include "text/utf8.h"
 #include "text/wrapped.h"
 
@@ -89,18 +90,7 @@ std::string withCrLf(std::string_view text) {
 
 // A string for an NSIS script: its variables' sign, quotes and line breaks escaped.
 std::string nsisString(std::string_view text) {
-    std::string escaped = "\"";
-    for (const char c : text) {
-        if (c == '$')
-            escaped += "$$";
-        else if (c == '"')
-            escaped += "$\\\"";
-        else if (c == '\n')
-            escaped += "$\\r$\\n";
-        else
-            escaped += c;
-    }
-    return escaped + '"';
+    return '"' + replacedEach(text, {{'$', "$$"}, {'"', "$\\\""}, {'\n', "$\\r$\\n"}}) + '"';
 }
 
 // The installers' own sentences, by the names the scripts use them by, in the language in use.
