@@ -1,7 +1,8 @@
-// Decodes the embedded BMP files on first use.
+// Decodes the embedded BMP files.
 #include "pictures.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace embedded {
 std::span<const std::uint8_t> background();
@@ -15,15 +16,12 @@ Picture decodeBuiltIn(std::span<const std::uint8_t> bytes) {
     std::optional<Picture> picture = decodeBmp(bytes);
     // The pictures are part of the program: a build without them is broken, not a player's problem.
     if (!picture) throw std::logic_error("a built-in picture cannot be decoded");
-    return *picture;
+    return std::move(*picture);
 }
 
 }  // namespace
 
-const Picture& backgroundPicture() {
-    static const Picture picture = decodeBuiltIn(embedded::background());
-    return picture;
-}
+Picture backgroundPicture() { return decodeBuiltIn(embedded::background()); }
 
 const Picture& spriteSheet() {
     static const Picture picture = decodeBuiltIn(embedded::sprites());

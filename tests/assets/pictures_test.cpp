@@ -49,20 +49,20 @@ std::vector<std::pair<int, int>> ring(int x0, int y0, int x1, int y1) {
 
 struct PictureCase {
     const char* name;
-    const Picture& (*picture)();
+    Picture (*picture)();
     int width, height;
 };
 
 const PictureCase kPictures[] = {
     {"background", backgroundPicture, 152, 166},
-    {"sprites", spriteSheet, 96, 400},
-    {"icon", windowIcon, 32, 32},
+    {"sprites", [] { return spriteSheet(); }, 96, 400},
+    {"icon", [] { return windowIcon(); }, 32, 32},
 };
 
 TEST(PicturesTest, EachHasItsSizeAndFitsSixteenColours) {
     for (const auto& c : kPictures) {
         SCOPED_TRACE(c.name);
-        const Picture& p = c.picture();
+        const Picture p = c.picture();
         EXPECT_EQ(p.width, c.width);
         EXPECT_EQ(p.height, c.height);
         EXPECT_EQ(p.pixels.size(), static_cast<std::size_t>(c.width * c.height));

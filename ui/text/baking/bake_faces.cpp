@@ -17,43 +17,37 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "font_file.h"
+#include "ui/text/packed_face.h"
 #include "ui/text/box_face.h"
 #include "text/utf8.h"
 #include "ui/text/window_faces.h"
 
 namespace {
 
-std::string glyphSource(char32_t point, const Glyph& glyph) {
+// A face as constant data for the program to unpack (packed_face.h): `NAMEGlyphs` and `NAMEInk`, and `NAME()`
+// that unpacks them.
+std::string faceSource(const std::string& name, const TextFace& face) {
     std::ostringstream out;
-    out << "        {" << static_cast<unsigned long>(point) << "U, Glyph{" << glyph.advance << ", " << glyph.boxLeft
-        << ", " << glyph.boxTop << ", " << glyph.boxWidth << ", " << glyph.boxRows << ", ink(" << glyph.image.width
-        << ", " << glyph.image.height << ", \"";
-    for (std::uint8_t pixel : glyph.image.ink) out << (pixel ? '#' : '.');
-    out << "\"), " << glyph.imageLeft << ", " << glyph.imageTop << "}},\n";
+    out << "constexpr PackedGlyph " << name << "Glyphs[] = {\n";
+    for (const PackedGlyph& g : packedGlyphs(face))
+        out << "    {" << static_cast<unsigned long>(g.point) << "U, " << g.advance << ", " << g.boxLeft << ", "
+            << g.boxTop << ", " << g.boxWidth << ", " << g.boxRows << ", " << g.width << ", " << g.height << ", "
+            << g.imageLeft << ", " << g.imageTop << "},\n";
+    out << "};\n\nconstexpr std::uint8_t " << name << "Ink[] = {";
+    const std::vector<std::uint8_t> ink = packedInk(face);
+    for (std::size_t i = 0; i < ink.size(); ++i) out << (i % 16 ? " " : "\n    ") << static_cast<int>(ink[i]) << ",";
+    out << "\n};\n\nTextFace " << name << "() {\n    return unpackedFace(PackedFace{" << face.ascent() << ", "
+        << face.height() << ", " << name << "Glyphs, " << name << "Ink});\n}\n\n";
     return out.str();
 }
 
-std::string faceSource(const char* name, const TextFace& face) {
-    std::ostringstream out;
-    out << "TextFace " << name << "() {\n    return TextFace(" << face.ascent() << ", " << face.height() << ", {\n";
-    for (const auto& [point, glyph] : face.glyphs()) out << glyphSource(point, glyph);
-    out << "    });\n}\n\n";
-    return out.str();
-}
-
-// What every generated file starts with, after its own first line: the header it fills, and how a glyph's rows are
-// read back.
+// What every generated file starts with, after its own first line: the header it fills, and the packed form's.
 std::string prelude(const char* header) {
-    return std::string("#include \"") + header + "\"\n\n#include <cstring>\n\nnamespace {\n\n" +
-           "// A glyph's mono bitmap from its rows, '#' for ink.\n"
-           "TextMask ink(int width, int height, const char* rows) {\n"
-           "    TextMask image(width, height);\n"
-           "    for (int y = 0; y < height; ++y)\n"
-           "        for (int x = 0; x < width; ++x)\n"
-           "            if (rows[y * width + x] == '#') image.mark(x, y);\n"
-           "    return image;\n}\n\n";
+    return std::string("#include \"") + header + "\"\n\n#include <cstdint>\n#include <cstring>\n\n" +
+           "#include \"ui/text/packed_face.h\"\n\nnamespace {\n\n";
 }
 
 std::string fileName(const char* path) { return std::filesystem::path(path).filename().string(); }
