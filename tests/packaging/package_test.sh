@@ -115,8 +115,13 @@ check "the AppStream data says MIT" grep -q '<project_license>MIT</project_licen
 # ---- Every language of po/: the launcher's and the AppStream data's texts, and a manual page ----
 
 # rendered LANG: the language's page as man shows it in an 80-column terminal; groff's warnings to $work/LANG.troff.
+# col reads characters as man writes them only in a UTF-8 locale, which a fresh system's shell does not have: in the C
+# locale it writes each byte of a Japanese character as a \xNN escape.
 rendered() {
-    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/$1/man6/plimzo.6.gz" 2>"$work/$1.troff" | col -bx
+    (
+        export LC_ALL=C.UTF-8 MANWIDTH=80
+        man -l "$root/usr/share/man/$1/man6/plimzo.6.gz" 2>"$work/$1.troff" | col -bx
+    )
 }
 for po in "$source_dir"/po/*.po; do
     language=$(basename "$po" .po)
