@@ -26,6 +26,10 @@ int main() {
     // SDL takes the keys of the canvas alone, not of the whole page: a focused page button takes its own Enter and
     // Space, and Tab can leave the game (controls.js). Set before SDL makes the window, which is when it listens.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    // The game gives the browser its thread back in its own waits, once a frame (ui/web/event_wait.cpp). SDL would
+    // also give it back, for nothing, in every present and every look at its events: another unwinding and rewinding
+    // of the game's stack each time, and another trip through the browser's timers.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     // The page enlarges the canvas itself, by a whole number that fits the tab, so the window stays at the game's
     // own size. It cannot close its tab: the end of a game leaves the uncovered picture, and Play again opens a new
     // window on the same canvas, whose Form_Load finds the fresh stake the end stored.

@@ -4,6 +4,9 @@ set(PLIMZO_SAVE_FOLDER web)
 set(PLIMZO_PLATFORM_FOLDERS page)
 set(BUILD_TESTING OFF)
 set(PLIMZO_BENCH OFF)
+# Every byte of the page is downloaded: its catalogues carry only the messages of the code it is built from, none of
+# the desktop's, the installer's or the manual page's.
+set(PLIMZO_CATALOGUE_OF_COMPILED_CODE ON)
 # Form_Unload ends the program by throwing ProgramEnd, which Emscripten catches only when asked to, at the link; only
 # the run that catches it (app/play.cpp) is compiled for catching. Everywhere else a throw is a plain call into the
 # runtime, which unwinds those frames as JavaScript does, without their destructors: compiled for catching, every call

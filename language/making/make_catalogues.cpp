@@ -1,5 +1,8 @@
-// Writes the catalogues (language/catalogue.h) for the .po files it is given: make_catalogues OUT.cpp LANG.po...
-// Each file's name is its language's code. Only what msgfmt would install is kept: no fuzzy, obsolete or empty
+// Writes the catalogues (language/catalogue.h) for the .po files it is given:
+//   make_catalogues OUT.cpp [--only-from SOURCES] LANG.po...
+// Each file's name is its language's code. With --only-from, a file listing source files (one a line, from the source
+// tree's root, as the .po files' references name them), only the messages those files use are kept: the page's
+// catalogue carries nothing of the desktop's or the installer's words, as every byte of it is downloaded. Only what msgfmt would install is kept: no fuzzy, obsolete or empty
 // translation. A translation whose placeholders ("{1}") are not its message's stops the build, since the program
 // would print a wrong number or a bare "{2}".
 #include <gettext-po.h>
@@ -11,8 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -67,7 +72,15 @@ std::string pluralExpression(const std::string& header, const std::string& where
     return header.substr(start + 7, header.find(';', start) - start - 7);
 }
 
-Language read(const std::filesystem::path& file) {
+using SourceFiles = std::optional<std::set<std::string>>;
+
+bool usedBy(po_message_t message, const std::set<std::string>& sources) {
+    for (int i = 0; po_filepos_t place = po_message_filepos(message, i); ++i)
+        if (sources.contains(po_filepos_file(place))) return true;
+    return false;
+}
+
+Language read(const std::filesystem::path& file, const SourceFiles& onlyFrom) {
     const std::string where = file.string();
     const po_xerror_handler handler{xerror, xerror2};
     po_file_t po = po_file_read(where.c_str(), &handler);
@@ -87,6 +100,7 @@ Language read(const std::filesystem::path& file) {
     while (po_message_t message = po_next_message(messages)) {
         const std::string id = po_message_msgid(message);
         if (id.empty() || po_message_is_obsolete(message) || po_message_is_fuzzy(message)) continue;
+        if (onlyFrom && !usedBy(message, *onlyFrom)) continue;
         const char* context = po_message_msgctxt(message);
         Entry entry{context ? context : "", id, ""};
         const char* plural = po_message_msgid_plural(message);
@@ -134,15 +148,34 @@ std::string identifier(std::string code) {
 
 }  // namespace
 
+// The lines of a file, or nothing when it cannot be read.
+std::optional<std::set<std::string>> linesOf(const char* path) {
+    std::ifstream in(path);
+    std::set<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.insert(line);
+    if (in.bad() || !in.eof()) return std::nullopt;
+    return lines;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: make_catalogues OUT.cpp [LANG.po...]\n";
+        std::cerr << "usage: make_catalogues OUT.cpp [--only-from SOURCES] [LANG.po...]\n";
         return 2;
     }
-    std::vector<std::filesystem::path> files(argv + 2, argv + argc);
+    int first = 2;
+    SourceFiles onlyFrom;
+    if (argc > 3 && std::string_view(argv[2]) == "--only-from") {
+        onlyFrom = linesOf(argv[3]);
+        if (!onlyFrom) {
+            std::cerr << "make_catalogues: cannot read " << argv[3] << '\n';
+            return 1;
+        }
+        first = 4;
+    }
+    std::vector<std::filesystem::path> files(argv + first, argv + argc);
     std::sort(files.begin(), files.end());
     std::vector<Language> languages;
-    for (const auto& file : files) languages.push_back(read(file));
+    for (const auto& file : files) languages.push_back(read(file, onlyFrom));
     if (faults) return 1;
 
     std::ofstream out(argv[1], std::ios::binary);

@@ -1,0 +1,36 @@
+# plimzo_write_compiled_sources(FILE): every source file the build's own targets compile, one a line, from the source
+# tree's root as the .po files' references name them. Called once every target is declared; FILE is rewritten only
+# when the list changes, so that what is made from it is not made again for nothing.
+function(_plimzo_targets_under directory out)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    _plimzo_targets_under(${subdirectory} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(plimzo_write_compiled_sources file)
+  _plimzo_targets_under(${PROJECT_SOURCE_DIR} targets)
+  set(sources)
+  foreach(target IN LISTS targets)
+    get_target_property(listed ${target} SOURCES)
+    if(NOT listed)  # an interface library
+      continue()
+    endif()
+    get_target_property(directory ${target} SOURCE_DIR)
+    foreach(source IN LISTS listed)
+      if(source MATCHES "^\\$<")  # another target's objects, or a source chosen by configuration: none has words
+        continue()
+      endif()
+      get_filename_component(absolute ${source} ABSOLUTE BASE_DIR ${directory})
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${absolute})
+      list(APPEND sources ${relative})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES sources)
+  list(SORT sources)
+  list(JOIN sources "\n" lines)
+  file(CONFIGURE OUTPUT ${file} CONTENT "${lines}\n" @ONLY)
+endfunction()
