@@ -1,10 +1,10 @@
 // Writes the catalogues (language/catalogue.h) for the .po files it is given:
 //   make_catalogues OUT.cpp [--only-from SOURCES] LANG.po...
-// Each file's name is its language's code. With --only-from, a file listing source files (one a line, from the source
-// tree's root, as the .po files' references name them), only the messages those files use are kept: the page's
-// catalogue carries nothing of the desktop's or the installer's words, as every byte of it is downloaded. Only what msgfmt would install is kept: no fuzzy, obsolete or empty
+// Each file's name is its language's code. Only what msgfmt would install is kept: no fuzzy, obsolete or empty
 // translation. A translation whose placeholders ("{1}") are not its message's stops the build, since the program
-// would print a wrong number or a bare "{2}".
+// would print a wrong number or a bare "{2}". With --only-from, a file of source files (one a line, from the source
+// tree's root, as the .po files' references name them), only the messages those files use are kept: the page's
+// catalogue carries nothing of the desktop's or the installer's words, as every byte of it is downloaded.
 #include <gettext-po.h>
 
 #include <algorithm>
@@ -146,16 +146,16 @@ std::string identifier(std::string code) {
     return code;
 }
 
-}  // namespace
-
-// The lines of a file, or nothing when it cannot be read.
-std::optional<std::set<std::string>> linesOf(const char* path) {
+// The source files an --only-from file lists, or nothing when it cannot be read.
+SourceFiles listedSources(const char* path) {
     std::ifstream in(path);
     std::set<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.insert(line);
     if (in.bad() || !in.eof()) return std::nullopt;
     return lines;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     int first = 2;
     SourceFiles onlyFrom;
     if (argc > 3 && std::string_view(argv[2]) == "--only-from") {
-        onlyFrom = linesOf(argv[3]);
+        onlyFrom = listedSources(argv[3]);
         if (!onlyFrom) {
             std::cerr << "make_catalogues: cannot read " << argv[3] << '\n';
             return 1;

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "font_file.h"
-#include "ui/text/packed_face.h"
-#include "ui/text/box_face.h"
 #include "text/utf8.h"
+#include "ui/text/box_face.h"
+#include "ui/text/packed_face.h"
 #include "ui/text/window_faces.h"
 
 namespace {
