@@ -1,5 +1,5 @@
 // The page's wait sets each timer by how late the browser's timers have fired lately: it allows for the latest of
-// them, forgets a late one slowly, and never allows more than a tick.
+// them, forgets a late one slowly, and never allows more than a tick or less than a tenth of a millisecond.
 #include "ui/web/timer_lateness.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +41,7 @@ TEST(TimerLateness, FollowsTheLatestRecentTimer) {
         {"and is forgotten slowly", steadyThen({650, 300, 300}), 630},
         {"a timer later than a tick allows a tick", steadyThen({5000}), 1000},
         {"a sleep an event ended tells nothing", steadyThen({-20000}), 300},
+        {"a clock that reads every timer as on time leaves a tenth of a millisecond", std::vector<int>(200, 0), 100},
     };
     for (const Case& c : cases) EXPECT_EQ(afterTimers(c.lateUs).allowance(), microseconds(c.allowanceUs)) << c.what;
 }
