@@ -83,6 +83,9 @@ check_bar() { check "$1: the title bar spans the whole window" retry 50 bar_whol
 
 no_x_window_of() { [[ -z $(DISPLAY=$xwayland_display xdotool search --pid "$1" 2>/dev/null) ]]; }
 zenity_of() { pgrep -P "$1" -x zenity >/dev/null; }
+# zenity's box shows on weston's output: much of it has the ground of GTK's own theme, Adwaita's window colour.
+ADWAITA_GROUND="246 245 244"
+zenity_box_shown() { (($(count_colour "$1" 0 0 100000 100000 $ADWAITA_GROUND) > 100 * 50 * output_scale ** 2)); }
 # Much of the dark grey of the reel display, smoothed or not, is on weston's output: a frame of the game is there.
 grey_shown() { (($(count_colour "$1" 0 0 100000 100000 $PICTURE2_GROUND) > $(area_of $PICTURE2))); }
 
@@ -156,10 +159,11 @@ check "but nowhere as exact device-pixel blocks of the first frame" \
 kill -TERM "$game_pid"
 await_exit "$game_pid"
 
-# A window that gets no surface (SDL's accelerated path refused by the environment): told in a box, status 1.
+# A window that gets no surface (SDL's accelerated path refused by the environment): told in a box, status 1. The
+# Return is pressed once the box is seen, as a player would: zenity runs a while before its box shows.
 game_errors=$WORK/refused.errors start_on_weston "$WORK/refused" SDL_VIDEODRIVER=wayland SDL_FRAMEBUFFER_ACCELERATION=0
 check "a window that cannot be shown is told in a box (zenity on Wayland)" retry 100 zenity_of "$game_pid"
-shoot_weston refused.box
+check "the box shows on weston's output" patiently shoot_until "$weston_window" refused.box zenity_box_shown
 press_keys Return
 check "dismissed, the program ends with status 1" await_failure "$game_pid"
 check "its standard error says why" grep -q '^plimzo: cannot open the window (SDL_GetWindowSurface: ' "$WORK/refused.errors"
