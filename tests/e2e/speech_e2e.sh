@@ -28,6 +28,22 @@ stop_server() {
 server_gone() { ! kill -0 "$server_pid" 2>/dev/null; }
 at_exit stop_server
 
+# A failed run shows what each server heard, a line a message, and from the servers' log when each started, took a
+# connection, handed a message to its module, was asked to cancel and heard the module finish, and any error: a check
+# that failed on a busy machine is read from that, since the scratch folder goes with the script.
+tell_what_was_heard() {
+    local heard
+    ((failures > 0)) || return 0
+    for heard in "$WORK"/*.heard; do
+        echo "---- ${heard##*/}: what its server heard"
+        cut -c1-100 "$heard"
+    done
+    echo "---- the servers' log"
+    grep -E 'waiting for clients|Adding client|speak!|sent to output|finished getting|Cancel|rror|CANT' \
+        "$WORK/speech-dispatcher.log" | cut -c1-140
+}
+at_exit tell_what_was_heard
+
 # start_server NAME [mute]: Debian's server on $WORK/NAME.sock, saying into $WORK/NAME.heard; or the fake that never
 # answers.
 start_server() {
