@@ -126,6 +126,10 @@ rules_end="Plimzo.dat"
 check "the game starts from 0 coins and a record of 5, speaking" speaking_game talk
 check "the start is heard, in English" heard talk "en: Plimzo. 0 coins, record 5. F1 for the rules."
 check "speaking, the game has loaded libspeechd" maps_libspeechd "$game_pid"
+# A player presses F1 some time after the start has been said, not in the same tenth of a second. Debian's generic
+# module, the tests' synthesizer, now and then refuses ("301 ERROR CANT SPEAK") a message that reaches it just as it
+# ends the one before, and the server tells nobody: the rules would never come.
+sleep 1
 press_on_game F1
 check "F1 opens the box" await_help_box
 check "the rules are read as the box opens" begun talk "$rules_begin" 1
