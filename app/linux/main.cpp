@@ -1,5 +1,7 @@
 // Plimzo on Linux: the command line, the display and the launcher's folder, then the game in its window, saving to
 // "Plimzo.dat" in the current directory.
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "app/how_to_play.h"
@@ -33,6 +35,11 @@ int main(int argc, char** argv) {
                                            .show = showOwnBoxOver,
                                            .opened = [&voice, heard] { voice.readAloud(heard); },
                                            .closed = [&voice] { voice.stopReading(); }},
-                        [&voice] { voice.begin(); });
+                        [&voice] {
+                            voice.begin();
+                            // Opening the window leaves the heap full of freed holes (Xlib's input method parses the
+                            // compose table, a megabyte at its peak, and lets most of it go): handed back to the system.
+                            malloc_trim(0);
+                        });
     return play({.saves = saves, .windows = windows, .listeners = {&narrator}});
 }

@@ -24,7 +24,7 @@ void copyPicture(const Canvas& canvas, const Picture& picture, int left, int top
 }  // namespace
 
 SurfacePtr newFrameSurface(int w, int h) {
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFramePixelFormat));
 }
 
 void copyPicture(const Picture& picture, SDL_Surface& target, int left, int top) {

@@ -16,7 +16,9 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// A software surface in the one pixel format frames are composed in: 32 bits, so that enlarging copies words.
+// The one pixel format frames are composed in: 32 bits, so that enlarging copies words.
+inline constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_RGB888;
+// A software surface in that format.
 SurfacePtr newFrameSurface(int w, int h);
 
 // Copies a whole picture onto a 32-bit surface with its top-left corner at (left, top).

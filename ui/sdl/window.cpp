@@ -40,7 +40,9 @@ int outputScaleOf(SDL_Window* window) {
 
 struct SdlWindow::Screen {
     SDL_Window* window = nullptr;
-    SurfacePtr framebuffer;  // the client area at the game's own size
+    // The client area at the game's own size, made when first needed: a window at the game's own size whose surface
+    // is in the frames' own pixel format has the frame composed straight onto it, with no framebuffer (100 KB).
+    SurfacePtr framebuffer;
     // The framebuffer at the window's scale, for a window surface of another pixel format only: anywhere else
     // the frame is enlarged straight onto the window surface.
     SurfacePtr enlarged;
@@ -70,7 +72,7 @@ void SdlWindows::askToClose() {
     SDL_PushEvent(&quit);
 }
 
-// Opens SDL and the hidden window with its framebuffers; the SDL call that failed, or nothing.
+// Opens SDL and the hidden window with its surface; the SDL call that failed, or nothing.
 const char* SdlWindow::open(const WindowScale& scale) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return "SDL_Init";
     const Uint32 surfaceFlags = prepareWindowSurface();
@@ -109,11 +111,6 @@ const char* SdlWindow::open(const WindowScale& scale) {
         return "SDL_GetWindowSurface";
     }
 
-    screen_->framebuffer = newFrameSurface(layout::kFormWidth, layout::kFormHeight);
-    if (!screen_->framebuffer) {
-        screen_.reset();
-        return "SDL_CreateRGBSurfaceWithFormat";
-    }
     // Keys are only the start button's Space and Enter; no text is typed anywhere.
     SDL_StopTextInput();
     return nullptr;
@@ -184,11 +181,16 @@ void SdlWindow::presentIfDirty() {
         return;                     // still to present: the next event tries again
     }
     if (target != screen_->shownOn) changed_.markAll();
+    const bool straightOn = composedStraightOn(*target);
+    if (!straightOn && !screen_->framebuffer) {
+        screen_->framebuffer = newFrameSurface(layout::kFormWidth, layout::kFormHeight);
+        if (!screen_->framebuffer) return;  // still to present: the next event tries again
+    }
     std::vector<SDL_Rect> rects;
     rects.reserve(changed_.boxes().size());
     for (const Box& box : changed_.boxes()) {
-        painter_->paint(form_, *screen_->framebuffer, box);
-        if (!putOn(*target, box)) {
+        painter_->paint(form_, straightOn ? *target : *screen_->framebuffer, box);
+        if (!straightOn && !putOn(*target, box)) {
             screen_->shownOn = nullptr;
             return;  // still to present: the next event tries again
         }
@@ -214,6 +216,12 @@ void SdlWindow::redrawTitleBar(std::uint32_t exposedAt) {
     SDL_SetWindowResizable(screen_->window, SDL_TRUE);
     SDL_SetWindowResizable(screen_->window, SDL_FALSE);
     titleBarRedrawnAt_ = SDL_GetTicks();
+}
+
+// The screen's own pixels, at the game's size and in the frames' pixel format, are the framebuffer themselves.
+bool SdlWindow::composedStraightOn(const SDL_Surface& target) const {
+    return scale_ == 1 && target.format->format == kFramePixelFormat && target.w >= layout::kFormWidth &&
+           target.h >= layout::kFormHeight;
 }
 
 SDL_Rect SdlWindow::onWindow(const Box& box) const { return {box.x * scale_, box.y * scale_, box.w * scale_, box.h * scale_}; }

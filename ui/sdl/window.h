@@ -81,6 +81,7 @@ private:
     SDL_Window& sdlWindow() const;
     void presentIfDirty();
     void redrawTitleBar(std::uint32_t exposedAt);
+    bool composedStraightOn(const SDL_Surface& target) const;
     bool putOn(SDL_Surface& target, const Box& box);
     SDL_Rect onWindow(const Box& box) const;  // where a box of the form lies in the enlarged window
 
