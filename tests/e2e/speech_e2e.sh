@@ -31,8 +31,9 @@ server_gone() { ! kill -0 "$server_pid" 2>/dev/null; }
 at_exit stop_server
 
 # A failed run shows what each server heard, a line a message, and from the servers' log when each started, took a
-# connection, handed a message to its module, was asked to cancel and heard the module finish, and any error: a check
-# that failed on a busy machine is read from that, since the scratch folder goes with the script.
+# connection, handed a message to its module, was asked to cancel and heard the module finish, and any error; and
+# from the module's own log, the first lines of each message it was given and never began: a check that failed on a
+# busy machine is read from that, since the scratch folder goes with the script.
 tell_what_was_heard() {
     local heard
     ((failures > 0)) || return 0
@@ -43,6 +44,11 @@ tell_what_was_heard() {
     echo "---- the servers' log"
     grep -E 'waiting for clients|Adding client|speak!|sent to output|finished getting|Cancel|rror|CANT' \
         "$WORK/speech-dispatcher.log" | cut -c1-140
+    echo "---- the module's log of each message it did not begin"
+    awk 'function tell() { if (block != "" && block !~ /Semaphore on/) printf "%s", block }
+         /: speak\(\)$/ { tell(); block = ""; lines = 0; begun = 1 }
+         begun && lines++ < 12 { block = block substr($0, 1, 120) "\n" }
+         END { tell() }' "$WORK/module.log" 2>/dev/null
 }
 at_exit tell_what_was_heard
 
@@ -125,57 +131,30 @@ check "quiet: the game closes" close_game
 # ---- Debian's speech-dispatcher ----
 rules_begin="en: Each turn costs a coin: press the start button"
 rules_end="Plimzo.dat"
-talk_part() {
-    check "the game starts from 0 coins and a record of 5, speaking" speaking_game talk
-    check "the start is heard, in English" heard talk "en: Plimzo. 0 coins, record 5. F1 for the rules."
-    check "speaking, the game has loaded libspeechd" maps_libspeechd "$game_pid"
-    press_on_game F1
-    check "F1 opens the box" await_help_box
-    check "the rules are read as the box opens" begun talk "$rules_begin" 1
-    close_box talk
-    # A restart the game did not see: the next message finds the connection gone and goes again on a new one.
-    stop_server
-    check "the server restarts" start_server talk
-    press_on_game F1
-    check "F1 opens the box again" await_help_box
-    check "the restarted server reads the rules, once for this opening" begun talk "$rules_begin" 2
-    box_closed_and_turn_lost talk
-    check "the end of the game reached the server before the program ended" \
-        heard talk "en: Game over. 20 coins for next time."
-    check "each opening's rules were cut short as its box closed" eval '! grep -qF -- "$rules_end" "$WORK/talk.heard"'
-    check "the rules were read once for each opening, no more" begun_now talk "$rules_begin" 2
-    check "every message was said in English" eval '! grep -v "^en: " "$WORK/talk.heard" | grep -q .'
-    kill_ours "$game_pid"
-    stop_server
-}
-# Debian's generic module, the tests' synthesizer, now and then answers a message with "301 ERROR CANT SPEAK" when it
-# is not speaking (seen only on a busy machine, about one CI run in four, never on a quiet one): the server drops the
-# message and tells its client nothing, so the rules never come and the game's next message waits its longest wait
-# for them to begin. A try the module spoiled so, as its server's log shows, is told, with what the module logged of
-# each message, and the part runs once more: the checks hold on a try the module did not spoil.
-module_refused() { grep -q 'CANT SPEAK' "$WORK/speech-dispatcher.log"; }
-tell_first_try() {
-    echo "note - Debian's generic module refused a message (301 ERROR CANT SPEAK), so the part runs again; its first try:"
-    sed 's/^/    /' "$WORK/talk.first-try"
-    echo "    the module's log of each message:"
-    grep -E 'speak\(\)|Speaking when|Semaphore on|child terminated|stop\(\)' "$WORK/module.log" | sed 's/^/    /'
-}
-failures_before=$failures passes_before=$passes
-talk_part >"$WORK/talk.first-try"
-if ((failures > failures_before)) && module_refused; then
-    tell_first_try
-    failures=$failures_before passes=$passes_before
-    mv "$WORK/speech-dispatcher.log" "$WORK/speech-dispatcher.first-try.log"
-    rm "$WORK/talk.heard"
-    talk_part
-else
-    cat "$WORK/talk.first-try"
-fi
+check "the game starts from 0 coins and a record of 5, speaking" speaking_game talk
+check "the start is heard, in English" heard talk "en: Plimzo. 0 coins, record 5. F1 for the rules."
+check "speaking, the game has loaded libspeechd" maps_libspeechd "$game_pid"
+press_on_game F1
+check "F1 opens the box" await_help_box
+check "the rules are read as the box opens" begun talk "$rules_begin" 1
+close_box talk
+# A restart the game did not see: the next message finds the connection gone and goes again on a new one.
+stop_server
+check "the server restarts" start_server talk
+press_on_game F1
+check "F1 opens the box again" await_help_box
+check "the restarted server reads the rules, once for this opening" begun talk "$rules_begin" 2
+box_closed_and_turn_lost talk
+check "the end of the game reached the server before the program ended" \
+    heard talk "en: Game over. 20 coins for next time."
+check "each opening's rules were cut short as its box closed" eval '! grep -qF -- "$rules_end" "$WORK/talk.heard"'
+check "the rules were read once for each opening, no more" begun_now talk "$rules_begin" 2
+check "every message was said in English" eval '! grep -v "^en: " "$WORK/talk.heard" | grep -q .'
+stop_server
 
 # ---- A Japanese player ----
 # The voice is asked for Japanese (the server's module writes the language it was asked for before each message) and
-# says the start, the turn and the end in Japanese. (F1's rules are left out here: the server's generic module, the
-# tests' synthesizer, now and then refuses their long Japanese text with "CANT SPEAK", whoever sends it.)
+# says the start, the turn and the end in Japanese. (F1's rules are heard in the English part.)
 check "ja: the game starts for a Japanese player, speaking" \
     speaking_game ja LANGUAGE= LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8
 check "ja: the start is heard in Japanese" \

@@ -142,6 +142,17 @@ TEST_F(SpeechDispatcher, TheRulesAreReadUntilStopped) {
     }
 }
 
+// A text of several lines and paragraphs reaches the server as one line, which its modules always take. (The tests'
+// module says each paragraph of a message as a message of its own, a line of the heard file each.)
+TEST_F(SpeechDispatcher, ATextOfSeveralLinesReachesTheServerAsOneLine) {
+    SpeechDispatcherVoice voice(SpeechSetting::On, "en");
+    voice.readAloud("Each turn costs a coin.\n\nWhat the answer pays:\n  1 yellow: 2 coins\n");
+    voice.say("Marker.");
+    EXPECT_EQ(server().heard().line(inEnglish("Marker.")),
+              (std::vector<std::string>{inEnglish("Each turn costs a coin. What the answer pays: 1 yellow: 2 coins"),
+                                        inEnglish("Marker.")}));
+}
+
 // As a screen reader's user expects: the server restarted, the next sentence is heard, on a new connection.
 TEST_F(SpeechDispatcher, ARestartedServerIsHeardAgain) {
     SpeechDispatcherVoice voice(SpeechSetting::On, "en");

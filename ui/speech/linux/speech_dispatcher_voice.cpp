@@ -4,6 +4,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -22,6 +23,15 @@ namespace {
 
 // A sentence held back longer than this by other programs' speech goes all the same.
 constexpr std::chrono::milliseconds kLongestTurnWait{10000};
+
+// speech-dispatcher 0.11's output modules read a message a line at a time, and now and then refuse one of several
+// lines ("301 ERROR CANT SPEAK", whenever it reaches them in two reads), which the server tells nobody of: the rules
+// went unsaid, and the next sentence waited its longest wait for them to begin. A line break is only white space to a
+// voice, the paragraphs' sentences ending with their own stops, so each message goes as one line.
+std::string asOneLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
 
 // The connections to speech-dispatcher, made and used on the speech thread alone, opened when first needed:
 // SPEECHD_ADDRESS, else the user's own server (started if it is installed but not running, as a screen reader would).
@@ -52,7 +62,7 @@ private:
             if (!connection) connection = open(name);
             if (!connection) return;
             our_turn::awaitBegun(lastSent_, kLongestTurnWait);
-            if (const int message = spd_->say(connection, SPD_PROGRESS, text.c_str()); message >= 0) {
+            if (const int message = spd_->say(connection, SPD_PROGRESS, asOneLine(text).c_str()); message >= 0) {
                 lastSent_ = static_cast<std::size_t>(message);
                 return;
             }
