@@ -25,7 +25,7 @@ namespace {
 constexpr std::chrono::milliseconds kLongestTurnWait{10000};
 
 // speech-dispatcher 0.11's output modules read a message a line at a time, and now and then refuse one of several
-// lines ("301 ERROR CANT SPEAK", whenever it reaches them in two reads), which the server tells nobody of: the rules
+// lines ("301 ERROR CANT SPEAK", when it reaches them in two reads), which the server tells nobody of: the rules
 // went unsaid, and the next sentence waited its longest wait for them to begin. A line break is only white space to a
 // voice, the paragraphs' sentences ending with their own stops, so each message goes as one line.
 std::string asOneLine(std::string text) {
@@ -58,11 +58,12 @@ private:
     // A server restarted since the last message dropped the connection, which only the next message finds out: that
     // message goes again, on a new connection.
     void send(SPDConnection*& connection, const char* name, const std::string& text) {
+        const std::string line = asOneLine(text);
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (!connection) connection = open(name);
             if (!connection) return;
             our_turn::awaitBegun(lastSent_, kLongestTurnWait);
-            if (const int message = spd_->say(connection, SPD_PROGRESS, asOneLine(text).c_str()); message >= 0) {
+            if (const int message = spd_->say(connection, SPD_PROGRESS, line.c_str()); message >= 0) {
                 lastSent_ = static_cast<std::size_t>(message);
                 return;
             }
